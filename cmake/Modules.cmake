@@ -1,0 +1,28 @@
+# detailer_module(name folder deps...): one static library from every .cpp below folder
+# (sub-folders that are modules of their own are left out).
+set(DETAILER_MODULE_FOLDERS "" CACHE INTERNAL "")
+
+function(detailer_module name folder)
+  set(root ${CMAKE_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  foreach(other IN LISTS DETAILER_MODULE_FOLDERS)
+    string(FIND "${other}" "${folder}/" prefix)
+    if(prefix EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${other}/")
+    endif()
+  endforeach()
+  # Nested module folders declared before their parent (core/ravkit before core).
+  foreach(src IN LISTS sources)
+    foreach(other IN LISTS DETAILER_MODULE_FOLDERS)
+      string(FIND "${src}" "${CMAKE_SOURCE_DIR}/${other}/" at)
+      if(at EQUAL 0 AND NOT other STREQUAL folder)
+        list(REMOVE_ITEM sources ${src})
+      endif()
+    endforeach()
+  endforeach()
+  add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN} detailer_thirdparty)
+  target_compile_definitions(${name} PUBLIC DETAILER_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(DETAILER_MODULE_FOLDERS ${DETAILER_MODULE_FOLDERS} ${folder} CACHE INTERNAL "")
+endfunction()

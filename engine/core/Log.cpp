@@ -1,0 +1,114 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+struct SinkEntry {
+    int id;
+    Log::Sink sink;
+};
+
+struct LogState {
+    std::vector<SinkEntry> sinks;
+    int nextId = 1;
+    bool echo = true;
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "Warning: ";
+    case LogLevel::Error: return "Error: ";
+    }
+    return "";
+}
+
+} // namespace
+
+void Log::Info(std::string_view text, std::string_view context) { Write(LogLevel::Info, text, context); }
+void Log::Warning(std::string_view text, std::string_view context) { Write(LogLevel::Warning, text, context); }
+void Log::Error(std::string_view text, std::string_view context) { Write(LogLevel::Error, text, context); }
+
+void Log::Write(LogLevel level, std::string_view text, std::string_view context)
+{
+    LogEntry entry{level, std::string(text), std::string(context)};
+    auto& state = State();
+    if (state.echo) {
+        if (context.empty())
+            std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
+        else
+            std::fprintf(stderr, "%s%s (%s)\n", Prefix(level), entry.text.c_str(), entry.context.c_str());
+    }
+    // A sink may add or remove sinks: walk a copy.
+    auto sinks = state.sinks;
+    for (auto& s : sinks)
+        s.sink(entry);
+}
+
+int Log::AddSink(Sink sink)
+{
+    auto& state = State();
+    int id = state.nextId++;
+    state.sinks.push_back({id, std::move(sink)});
+    return id;
+}
+
+void Log::RemoveSink(int id)
+{
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& s) { return s.id == id; }), sinks.end());
+}
+
+void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+bool Log::EchoToStderr() { return State().echo; }
+
+LogCapture::LogCapture(bool silence)
+{
+    _previousEcho = Log::EchoToStderr();
+    if (silence)
+        Log::SetEchoToStderr(false);
+    _sinkId = Log::AddSink([this](const LogEntry& e) { _entries.push_back(e); });
+}
+
+LogCapture::~LogCapture()
+{
+    Log::RemoveSink(_sinkId);
+    Log::SetEchoToStderr(_previousEcho);
+}
+
+std::vector<std::string> LogCapture::Lines(LogLevel level) const
+{
+    std::vector<std::string> lines;
+    for (auto& e : _entries)
+        if (e.level == level)
+            lines.push_back(e.text);
+    return lines;
+}
+
+bool LogCapture::Contains(std::string_view text) const
+{
+    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.text == text; });
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const
+{
+    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.level == level && e.text == text; });
+}
+
+int LogCapture::Count(LogLevel level) const
+{
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+} // namespace Engine
