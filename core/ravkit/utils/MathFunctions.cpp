@@ -1,0 +1,10 @@
+#include "core/ravkit/utils/MathFunctions.h"
+
+namespace Ravkit::Modules::Utils {
+
+float MathFunctions::Map(float value, float a0, float a1, float b0, float b1)
+{
+    return b0 + (value - a0) / (a1 - a0) * (b1 - b0);
+}
+
+} // namespace Ravkit::Modules::Utils
