@@ -1,0 +1,71 @@
+#include "core/ravkit/utils/FileUtils.h"
+#include "core/ravkit/utils/MathFunctions.h"
+#include "core/ravkit/utils/TimeUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+using namespace Ravkit::Modules::Utils;
+
+namespace {
+
+struct TimerCase {
+    int64_t seconds;
+    bool hours, minutes, secs;
+    const char* expected;
+};
+
+TEST(TimeUtils, TimerStringFields)
+{
+    const TimerCase cases[] = {
+        {3725, true, true, true, "01:02:05"},
+        {3725, false, true, true, "02:05"},   // minutes within the hour even when hours are hidden
+        {3725, true, false, true, "01:05"},
+        {3725, true, true, false, "01:02"},
+        {3725, false, false, true, "05"},
+        {3725, false, false, false, ""},
+        {0, true, true, true, "00:00:00"},
+        {59, false, true, true, "00:59"},
+        {360000 + 61, true, true, true, "100:01:01"}, // hours are not limited to 24 or two digits
+        {-5, true, true, true, "00:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TimeUtils::TransformSecondsToTimerString(c.seconds, c.hours, c.minutes, c.secs), c.expected)
+            << c.seconds << " " << c.hours << c.minutes << c.secs;
+}
+
+TEST(TimeUtils, NowSecondsIsUnixTimeIn64Bits)
+{
+    static_assert(sizeof(TimeUtils::NowSeconds()) == 8);
+    using namespace std::chrono;
+    const auto now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(TimeUtils::NowSeconds()), static_cast<double>(now), 5.0);
+}
+
+TEST(MathFunctions, MapIsLinearAndUnclamped)
+{
+    EXPECT_FLOAT_EQ(MathFunctions::Map(5, 0, 10, 100, 200), 150);
+    EXPECT_FLOAT_EQ(MathFunctions::Map(20, 0, 10, 100, 200), 300);
+    EXPECT_FLOAT_EQ(MathFunctions::Map(0.25f, 0, 1, 1, 0), 0.75f);
+    EXPECT_FLOAT_EQ(MathFunctions::Map(-10, 0, 10, 0, 1), -1);
+}
+
+TEST(FileUtils, SizesOfFileAndOfMissingFile)
+{
+    const auto path = std::filesystem::temp_directory_path() / "ravkit_file_utils_test.bin";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << std::string(2048, 'x');
+    }
+    EXPECT_EQ(FileUtils::GetSaveSizeInBytes(path.string()), 2048);
+    EXPECT_FLOAT_EQ(FileUtils::GetSaveSizeInKiloBytes(path.string()), 2.0f);
+    EXPECT_FLOAT_EQ(FileUtils::GetSaveSizeInMegaBytes(path.string()), 2.0f / 1024.0f);
+    std::filesystem::remove(path);
+    EXPECT_EQ(FileUtils::GetSaveSizeInBytes(path.string()), 0);
+    EXPECT_EQ(FileUtils::GetSaveSizeInBytes(std::filesystem::temp_directory_path().string()), 0);
+}
+
+} // namespace
