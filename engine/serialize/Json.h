@@ -1,0 +1,69 @@
+#pragma once
+// Reading and writing records as ordered JSON text. Nothing here throws to the caller: a read
+// that fails returns false with a message for the caller to log.
+#include "engine/serialize/JsonAdapter.h"
+#include "engine/serialize/JsonFields.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace Engine::Json {
+
+template <typename T>
+Value ToJson(const T& value)
+{
+    return Json::Write(value);
+}
+
+// Reads json into out; on failure out is unchanged (when T can be copied) and error says where.
+template <typename T>
+bool FromJson(const Value& json, T& out, std::string& error)
+{
+    try {
+        if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+            T staged = out;
+            Json::Read(json, staged);
+            out = std::move(staged);
+        } else {
+            Json::Read(json, out);
+        }
+        return true;
+    } catch (const ReadError& readError) {
+        error = readError.Message();
+    } catch (const std::exception& other) {
+        error = other.what();
+    }
+    return false;
+}
+
+// Pretty text is indented with 4 spaces, one member per line.
+std::string ToString(const Value& json, bool pretty = true);
+
+template <typename T>
+std::string ToString(const T& value, bool pretty = true)
+{
+    return ToString(Json::ToJson(value), pretty);
+}
+
+bool TryParse(std::string_view text, Value& out, std::string& error);
+
+// Parses text into out; members the text lacks keep the values out already has.
+template <typename T>
+bool TryParse(std::string_view text, T& out, std::string& error)
+{
+    Value json;
+    return TryParse(text, json, error) && FromJson(json, out, error);
+}
+
+// A fresh copy that shares nothing with the source (shared records included).
+template <typename T>
+T DeepCopy(const T& value)
+{
+    T copy{};
+    Json::Read(Json::ToJson(value), copy);
+    return copy;
+}
+
+} // namespace Engine::Json
