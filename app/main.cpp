@@ -1,7 +1,21 @@
-#include "engine/core/Log.h"
+#include "app/AppOptions.h"
+#include "app/GameHost.h"
 
-int main()
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    Engine::Log::Info("detailer");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseArguments(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "detailer: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", App::UsageText().c_str());
+        return 0;
+    }
+    return App::GameHost(parsed.options).Run();
 }

@@ -1,0 +1,83 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+bool ParseInt(const std::string& text, int& out)
+{
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return "usage: detailer [flags]\n"
+           "  --help             show this text\n"
+           "  --headless         run without a window (offscreen rendering)\n"
+           "  --frames N         run N frames, then exit\n"
+           "  --data-dir DIR     keep saves and settings in DIR\n"
+           "  --seed N           seed the random generator\n"
+           "  --screenshot FILE  render one frame and write it to FILE (PNG)\n"
+           "  --ui-gallery       show every UI widget\n";
+}
+
+ParseResult ParseArguments(const std::vector<std::string>& args)
+{
+    ParseResult result;
+    AppOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(flag) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--ui-gallery") {
+            o.uiGallery = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v)
+                return result;
+            if (!ParseInt(*v, o.frames) || o.frames < 0) {
+                result.error = "--frames takes a whole number >= 0";
+                return result;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v)
+                return result;
+            int seed = 0;
+            if (!ParseInt(*v, seed)) {
+                result.error = "--seed takes a whole number";
+                return result;
+            }
+            o.seed = seed;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v)
+                return result;
+            o.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v)
+                return result;
+            o.screenshot = *v;
+        } else {
+            result.error = "unknown flag: " + a;
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace App

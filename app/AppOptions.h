@@ -1,0 +1,27 @@
+#pragma once
+// Command-line flags of the detailer executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;              // -1: run until quit (windowed) or the default headless run
+    std::string dataDir;          // overrides the persistent-data folder
+    std::optional<int> seed;      // seeds the global random generator
+    std::string screenshot;       // headless: render and write a PNG, then exit
+    bool uiGallery = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error; // empty when the flags were understood
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+std::string UsageText();
+
+} // namespace App
