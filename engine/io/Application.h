@@ -1,0 +1,27 @@
+#pragma once
+// Application-wide facts: where persistent files live, the version text, and the quit request.
+#include <string>
+
+namespace Engine {
+
+class Application {
+public:
+    // Folder of save files and preferences, without a trailing "/" (callers join with "/").
+    // Default $XDG_DATA_HOME/detailer, else ~/.local/share/detailer; created on first use.
+    static const std::string& persistentDataPath();
+    // From the --data-dir flag, and tests (a temporary folder). Empty restores the default.
+    static void SetPersistentDataPath(const std::string& path);
+
+    static const std::string& version();
+    static void SetVersion(const std::string& version);
+
+    // Asks the main loop to end after the current frame.
+    static void Quit();
+    static bool isQuitRequested();
+    static void ClearQuitRequest();
+
+    // The default folder as the environment gives it (not created).
+    static std::string DefaultPersistentDataPath();
+};
+
+} // namespace Engine

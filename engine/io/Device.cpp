@@ -1,0 +1,222 @@
+#include "engine/io/Device.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Listener {
+    int id;
+    Device::AudioConfigurationListener callback;
+};
+
+struct DeviceState {
+    std::optional<int> systemMemoryMB;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    int refreshRate = 60;
+    std::optional<std::string> language;
+    int apiLevel = 0;
+    bool isEditor = false;
+    InternetReachability reachability = InternetReachability::ReachableViaLocalArea;
+    std::string deepLink;
+    std::vector<Listener> audioListeners;
+    int nextListenerId = 1;
+};
+
+DeviceState& State()
+{
+    static DeviceState state;
+    return state;
+}
+
+int DetectSystemMemoryMB()
+{
+    long pages = ::sysconf(_SC_PHYS_PAGES);
+    long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+struct LanguageCode {
+    std::string_view code;
+    std::string_view name;
+};
+
+constexpr LanguageCode Languages[] = {
+    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+    {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
+    {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"},
+    {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},
+    {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"hi", "Hindi"},
+};
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+} // namespace
+
+int Device::systemMemoryMB()
+{
+    DeviceState& state = State();
+    if (!state.systemMemoryMB) state.systemMemoryMB = DetectSystemMemoryMB();
+    return *state.systemMemoryMB;
+}
+
+void Device::SetSystemMemoryMB(int megabytes)
+{
+    State().systemMemoryMB = megabytes;
+}
+
+int Device::screenWidth()
+{
+    return State().screenWidth;
+}
+
+int Device::screenHeight()
+{
+    return State().screenHeight;
+}
+
+void Device::SetScreenSize(int width, int height)
+{
+    State().screenWidth = width;
+    State().screenHeight = height;
+}
+
+int Device::displayRefreshRate()
+{
+    return State().refreshRate;
+}
+
+void Device::SetDisplayRefreshRate(int hertz)
+{
+    State().refreshRate = hertz;
+}
+
+std::string Device::LanguageFromLocale(std::string_view locale)
+{
+    // "pt_BR.UTF-8@euro" -> language "pt", territory "br"
+    std::string_view base = locale.substr(0, locale.find_first_of(".@"));
+    if (base.empty() || base == "C" || base == "POSIX") return "English";
+    auto separator = base.find_first_of("_-");
+    std::string language = Lower(base.substr(0, separator));
+    std::string territory = separator == std::string_view::npos ? "" : Lower(base.substr(separator + 1));
+    if (language == "zh")
+        return territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant" ? "ChineseTraditional"
+                                                                                                 : "ChineseSimplified";
+    for (const LanguageCode& entry : Languages)
+        if (entry.code == language) return std::string(entry.name);
+    return "Unknown";
+}
+
+std::string Device::systemLanguage()
+{
+    DeviceState& state = State();
+    if (state.language) return *state.language;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && value[0] != '\0') return LanguageFromLocale(value);
+    }
+    return "English";
+}
+
+void Device::SetSystemLanguage(const std::string& language)
+{
+    State().language = language;
+}
+
+int Device::platformApiLevel()
+{
+    return State().apiLevel;
+}
+
+void Device::SetPlatformApiLevel(int level)
+{
+    State().apiLevel = level;
+}
+
+bool Device::isEditor()
+{
+    return State().isEditor;
+}
+
+void Device::SetIsEditor(bool isEditor)
+{
+    State().isEditor = isEditor;
+}
+
+InternetReachability Device::internetReachability()
+{
+    return State().reachability;
+}
+
+void Device::SetInternetReachability(InternetReachability reachability)
+{
+    State().reachability = reachability;
+}
+
+std::optional<InternetReachability> Device::ParseInternetReachability(std::string_view text)
+{
+    if (text == "none") return InternetReachability::NotReachable;
+    if (text == "carrier") return InternetReachability::ReachableViaCarrier;
+    if (text == "lan") return InternetReachability::ReachableViaLocalArea;
+    return std::nullopt;
+}
+
+const std::string& Device::deepLink()
+{
+    return State().deepLink;
+}
+
+void Device::SetDeepLink(const std::string& link)
+{
+    State().deepLink = link;
+}
+
+int Device::AddAudioConfigurationChangedListener(AudioConfigurationListener listener)
+{
+    DeviceState& state = State();
+    int id = state.nextListenerId++;
+    state.audioListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Device::RemoveAudioConfigurationChangedListener(int id)
+{
+    std::erase_if(State().audioListeners, [id](const Listener& l) { return l.id == id; });
+}
+
+void Device::RaiseAudioConfigurationChanged(bool deviceWasChanged)
+{
+    // A snapshot, so listeners may add or remove listeners while being called.
+    std::vector<Listener> listeners = State().audioListeners;
+    for (const Listener& listener : listeners) {
+        const auto& current = State().audioListeners;
+        bool stillThere = std::any_of(current.begin(), current.end(), [&](const Listener& l) { return l.id == listener.id; });
+        if (stillThere && listener.callback) listener.callback(deviceWasChanged);
+    }
+}
+
+void Device::ResetToDefaults()
+{
+    std::vector<Listener> listeners = std::move(State().audioListeners);
+    int nextId = State().nextListenerId;
+    State() = DeviceState{};
+    State().audioListeners = std::move(listeners);
+    State().nextListenerId = nextId;
+}
+
+} // namespace Engine

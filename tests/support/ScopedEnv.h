@@ -1,0 +1,30 @@
+#pragma once
+// Sets (or, with nullptr, removes) an environment variable for the life of the object.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace TestSupport {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name)
+    {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (_old) ::setenv(_name.c_str(), _old->c_str(), 1);
+        else ::unsetenv(_name.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
+
+} // namespace TestSupport
