@@ -65,6 +65,7 @@ void LocalizationSystem::SetSelectedLanguage(std::string_view language)
         state.selectedLanguage = std::string(DefaultLanguageName);
     }
     state.isRightToLeft = state.selectedLanguage == "Arabic" || state.selectedLanguage == "Arabic_1";
+    OnLanguageChanged().Invoke();
 }
 
 bool LocalizationSystem::LanguageExists(std::string_view language)
@@ -92,6 +93,12 @@ const std::vector<std::string>& LocalizationSystem::LanguagesNames()
     if (!state.languagesNames)
         Load();
     return state.languagesNames ? *state.languagesNames : NoNames;
+}
+
+Engine::Event<>& LocalizationSystem::OnLanguageChanged()
+{
+    static Engine::Event<> onLanguageChanged;
+    return onLanguageChanged;
 }
 
 void LocalizationSystem::Reset()

@@ -1,6 +1,8 @@
 #pragma once
 // Every player-visible text, by key, from the one CSV table "Localization" (a header row of
 // language names, then one row per key). The table is read once, the first time it is needed.
+#include "engine/events/Event.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +32,14 @@ public:
     static void SetSelectedLanguage(std::string_view language);
     static bool LanguageExists(std::string_view language);
     static bool IsRightToLeft();
+    // Raised after every selection; label components follow it while enabled.
+    static Engine::Event<>& OnLanguageChanged();
 
     // Table contents; each reads the table first when needed.
     static const std::vector<std::string>& Keys();
     static const std::vector<std::string>& LanguagesNames();
 
-    // Forgets the table and the selection, as at the start of a run (tests).
+    // Forgets the table and the selection, as at the start of a run (tests). Subscribers stay.
     static void Reset();
 
 private:

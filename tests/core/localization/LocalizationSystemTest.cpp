@@ -160,3 +160,20 @@ TEST_F(LocalizationSystemTest, ShippedTableHasEnglishArabicAndAnotherLanguage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalizationSystemTest, EverySelectionRaisesLanguageChangedOnce)
+{
+    int raised = 0;
+    Engine::ScopedSubscription subscription = LocalizationSystem::OnLanguageChanged().Add([&] { ++raised; });
+    LocalizationSystem::SetSelectedLanguage("German");
+    EXPECT_EQ(raised, 1);
+    LocalizationSystem::SetSelectedLanguage("German");
+    EXPECT_EQ(raised, 2);
+    LocalizationSystem::SetSelectedLanguage("Nowhere");
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(LocalizationSystem::SelectedLanguage(), "English");
+}
+
+} // namespace
