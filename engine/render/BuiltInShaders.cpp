@@ -1,0 +1,187 @@
+#include "engine/render/BuiltInShaders.h"
+
+namespace Engine {
+namespace {
+
+const std::string StandardVertexText = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Tangent;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec2 a_UV0;
+layout(location = 5) in vec2 a_UV1;
+layout(location = 6) in vec2 a_UV2;
+layout(location = 7) in vec2 a_UV3;
+
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Projection;
+uniform mat3 u_NormalMatrix;
+
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec2 v_UV0;
+out vec2 v_UV1;
+out vec2 v_UV2;
+out vec2 v_UV3;
+
+void main()
+{
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_WorldPosition = world.xyz;
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Color = a_Color;
+    v_UV0 = a_UV0;
+    v_UV1 = a_UV1;
+    v_UV2 = a_UV2;
+    v_UV3 = a_UV3;
+    gl_Position = u_Projection * u_View * world;
+}
+)";
+
+// Shared by the lit shaders: a few directional lights, ambient, and a smoothness-driven
+// specular term whose colour follows the metallic value.
+const std::string LightingText = R"(
+uniform vec3 u_CameraPosition;
+uniform int u_LightCount;
+uniform vec3 u_LightDirection[4];
+uniform vec3 u_LightColor[4];
+uniform vec3 u_AmbientColor;
+
+vec3 ShadeSurface(vec3 albedo, float metallic, float smoothness, vec3 normal, vec3 worldPosition)
+{
+    vec3 n = normalize(gl_FrontFacing ? normal : -normal);
+    vec3 toEye = normalize(u_CameraPosition - worldPosition);
+    vec3 diffuseColor = albedo * (1.0 - metallic);
+    vec3 specularColor = mix(vec3(0.04), albedo, metallic);
+    float shininess = exp2(10.0 * smoothness + 1.0);
+    vec3 result = u_AmbientColor * (diffuseColor + specularColor * 0.5);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= u_LightCount)
+            break;
+        vec3 toLight = normalize(-u_LightDirection[i]);
+        float lambert = max(dot(n, toLight), 0.0);
+        vec3 halfway = normalize(toLight + toEye);
+        float specular = pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 8.0) / 25.0;
+        result += u_LightColor[i] * lambert * (diffuseColor + specularColor * specular);
+    }
+    return result;
+}
+)";
+
+const std::string FragmentHeader = R"(#version 300 es
+precision highp float;
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+in vec4 v_Color;
+in vec2 v_UV0;
+in vec2 v_UV1;
+in vec2 v_UV2;
+in vec2 v_UV3;
+out vec4 o_Color;
+)";
+
+const std::string LitFragment = FragmentHeader + LightingText + R"(
+uniform vec4 _BaseColor;
+uniform sampler2D _BaseMap;
+uniform float _Metallic;
+uniform float _Smoothness;
+
+void main()
+{
+    vec4 base = _BaseColor * texture(_BaseMap, v_UV0);
+    o_Color = vec4(ShadeSurface(base.rgb, _Metallic, _Smoothness, v_Normal, v_WorldPosition), base.a);
+}
+)";
+
+const std::string UnlitFragment = FragmentHeader + R"(
+uniform vec4 _BaseColor;
+uniform sampler2D _BaseMap;
+
+void main()
+{
+    o_Color = _BaseColor * texture(_BaseMap, v_UV0);
+}
+)";
+
+// Car paint: paint colour (BaseColor times PaintTexture), dirt from R of Mask scaled by
+// DirtLevel, water from G of Mask (droplets shown by WaterDropletsVisibility, rippled by
+// WaterMaskT), wetness darkening and glossing the surface, scratches from A of ScratchesTexture
+// in ScratchesColor scaled by ScratchesVisibility, read on the UV set ScratchesUVChannel.
+const std::string CarPaintFragment = FragmentHeader + LightingText + R"(
+uniform vec4 BaseColor;
+uniform float BaseMetallic;
+uniform float BaseSmoothness;
+uniform sampler2D PaintTexture;
+uniform sampler2D Mask;
+uniform float DirtLevel;
+uniform vec4 DirtColor;
+uniform float DirtDistortionNoiseScale;
+uniform float WetLevel;
+uniform float WaterDropletsVisibility;
+uniform float WaterMaskT;
+uniform sampler2D ScratchesTexture;
+uniform vec4 ScratchesColor;
+uniform float ScratchesVisibility;
+uniform float ScratchesUVChannel;
+
+vec2 ScratchesUV()
+{
+    int channel = int(ScratchesUVChannel + 0.5);
+    if (channel == 1) return v_UV1;
+    if (channel == 2) return v_UV2;
+    if (channel == 3) return v_UV3;
+    return v_UV0;
+}
+
+float Noise(vec2 p)
+{
+    return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
+}
+
+void main()
+{
+    vec2 paintUV = ScratchesUV();
+    vec4 paint = texture(PaintTexture, paintUV);
+    // An empty paint layer (alpha 0) leaves the base colour.
+    vec3 albedo = BaseColor.rgb * mix(vec3(1.0), paint.rgb, paint.a);
+    float metallic = BaseMetallic;
+    float smoothness = BaseSmoothness;
+
+    vec4 scratches = texture(ScratchesTexture, paintUV);
+    albedo = mix(albedo, ScratchesColor.rgb, clamp(scratches.a * ScratchesVisibility, 0.0, 1.0));
+
+    vec4 mask = texture(Mask, v_UV0);
+    float grain = mix(1.0, 0.75 + 0.5 * Noise(floor(v_UV0 * 256.0 * max(DirtDistortionNoiseScale, 0.01))), 0.5);
+    float dirt = clamp(mask.r * DirtLevel * grain, 0.0, 1.0);
+    albedo = mix(albedo, DirtColor.rgb, dirt);
+    smoothness = mix(smoothness, 0.1, dirt);
+    metallic = mix(metallic, 0.0, dirt);
+
+    float ripple = 0.5 + 0.5 * sin(6.2831853 * (WaterMaskT + v_UV0.x * 8.0 + v_UV0.y * 5.0));
+    float water = clamp(max(mask.g * WaterDropletsVisibility * mix(0.7, 1.0, ripple), WetLevel), 0.0, 1.0);
+    albedo *= mix(1.0, 0.7, water);
+    smoothness = mix(smoothness, 0.95, water);
+
+    o_Color = vec4(ShadeSurface(albedo, metallic, smoothness, v_Normal, v_WorldPosition), 1.0);
+}
+)";
+
+} // namespace
+
+const std::string& BuiltInShaders::StandardVertex()
+{
+    return StandardVertexText;
+}
+
+std::vector<ShaderSource> BuiltInShaders::All()
+{
+    return {
+        {ShaderLibrary::Lit, StandardVertexText, LitFragment},
+        {ShaderLibrary::Unlit, StandardVertexText, UnlitFragment},
+        {ShaderLibrary::CarPaint, StandardVertexText, CarPaintFragment},
+    };
+}
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+// OpenGL ES 3.0 backend. Draws into an offscreen screen target of the game's screen size;
+// with a window, EndFrame scales that target into the window (keeping its aspect) and swaps.
+// Headless it runs on EGL surfaceless (Mesa's llvmpipe works without a GPU). GL stays inside
+// this class: no GL header appears in engine headers.
+#include "engine/render/RendererBase.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Engine {
+
+class GlContext;
+class GlProgram;
+class GlMeshResource;
+class GlTextureResource;
+
+class GlesRenderer final : public RendererBase {
+public:
+    // nullptr with the reason in `error` when no context can be made.
+    static std::unique_ptr<GlesRenderer> CreateHeadless(int screenWidth, int screenHeight, std::string* error = nullptr);
+    static std::unique_ptr<GlesRenderer> CreateWindowed(const std::string& title, int screenWidth, int screenHeight,
+                                                        std::string* error = nullptr);
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    std::string_view backendName() const override { return "gles"; }
+    bool windowed() const { return _windowed; }
+    // "OpenGL ES 3.2 Mesa ... | llvmpipe ..."
+    std::string deviceDescription() const;
+
+    void Render(const RenderView& view, std::span<const DrawCall> draws) override;
+    void Execute(const CommandBuffer& commands) override;
+    void EndFrame() override;
+    bool SupportsAsyncReadback() const override { return true; }
+
+protected:
+    bool ReadTargetPixels(const RenderTexture* target, int x, int y, int width, int height,
+                          std::vector<Color32>& out) override;
+    void OnScreenResized() override;
+
+private:
+    struct FrameState;
+
+    GlesRenderer(std::unique_ptr<GlContext> context, int screenWidth, int screenHeight, bool windowed);
+    void InitialiseState();
+
+    RenderTexture& Resolve(const std::shared_ptr<RenderTexture>& target);
+    void BindTarget(RenderTexture& target, float vx, float vy, float vw, float vh);
+    void ClearBound(bool color, bool depth, const Color& background);
+    void Draw(const DrawCall& draw, const FrameState& state);
+
+    GlTextureResource& EnsureTexture(const Texture& texture);
+    GlTextureResource& EnsureTarget(RenderTexture& target);
+    GlMeshResource* EnsureMesh(const Mesh& mesh);
+    GlProgram* ProgramFor(const std::string& shaderName);
+    unsigned WhiteTexture();
+
+    std::unique_ptr<GlContext> _context;
+    bool _windowed = false;
+    std::shared_ptr<int> _alive; // resources check it before deleting GL objects
+    std::shared_ptr<RenderTexture> _screen;
+    std::unordered_map<std::string, std::unique_ptr<GlProgram>> _programs;
+    int _programsVersion = -1;
+    std::unordered_set<std::string> _reportedShaders;
+    unsigned _whiteTexture = 0;
+};
+
+} // namespace Engine

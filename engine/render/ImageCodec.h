@@ -1,0 +1,29 @@
+#pragma once
+// PNG and JPEG encoding and decoding of 8-bit RGBA images (rows top to bottom).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgba; // Width * Height * 4 bytes, first row at the top
+};
+
+class ImageCodec {
+public:
+    // PNG or JPEG by content; nullopt (with a logged error) for data that is neither.
+    static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
+    static std::vector<std::uint8_t> EncodePng(const Image& image);
+    // quality 1..100; alpha is dropped.
+    static std::vector<std::uint8_t> EncodeJpg(const Image& image, int quality = 75);
+
+    static bool WritePng(const std::string& path, const Image& image);
+    static std::optional<Image> ReadFile(const std::string& path);
+};
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/core/Log.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+std::unique_ptr<Texture2D> MakeGradient(int width, int height)
+{
+    auto texture = std::make_unique<Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 30),
+                                             static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x)));
+    return texture;
+}
+
+TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndTheRowOrder)
+{
+    auto source = MakeGradient(5, 7);
+    std::vector<std::uint8_t> png = source->EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    ASSERT_EQ(decoded.width(), 5);
+    ASSERT_EQ(decoded.height(), 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x) {
+            Color32 a = source->GetPixel32(x, y);
+            Color32 b = decoded.GetPixel32(x, y);
+            EXPECT_EQ(std::make_tuple(a.r, a.g, a.b, a.a), std::make_tuple(b.r, b.g, b.b, b.a)) << x << "," << y;
+        }
+}
+
+TEST(ImageCodec, ImagesStoreTheTopRowFirst)
+{
+    Texture2D texture(1, 2);
+    texture.SetPixel32(0, 0, Color32(10, 0, 0, 255)); // bottom
+    texture.SetPixel32(0, 1, Color32(20, 0, 0, 255)); // top
+    Image image = texture.ToImage();
+    EXPECT_EQ(image.Rgba[0], 20);
+    EXPECT_EQ(image.Rgba[4], 10);
+}
+
+TEST(ImageCodec, JpegDecodesToTheSameSizeWithCloseColours)
+{
+    Texture2D source(16, 16);
+    source.Fill(Color32(200, 100, 50, 255));
+    std::vector<std::uint8_t> jpg = source.EncodeToJPG(90);
+    ASSERT_FALSE(jpg.empty());
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(jpg));
+    EXPECT_EQ(decoded.width(), 16);
+    Color32 p = decoded.GetPixel32(8, 8);
+    EXPECT_NEAR(p.r, 200, 4);
+    EXPECT_NEAR(p.g, 100, 4);
+    EXPECT_NEAR(p.b, 50, 4);
+}
+
+TEST(ImageCodec, CorruptDataFailsWithAnErrorAndLeavesTheTexture)
+{
+    LogCapture log;
+    Texture2D texture(2, 2);
+    texture.Fill(Color32(1, 2, 3, 4));
+    const std::vector<std::uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(texture.LoadImage(garbage));
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.GetPixel32(1, 1).a, 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(ImageCodec::Decode({}).has_value());
+}
+
+TEST(ImageCodec, WritesAndReadsPngFiles)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "detailer_codec_test.png").string();
+    auto source = MakeGradient(3, 3);
+    ASSERT_TRUE(ImageCodec::WritePng(path, source->ToImage()));
+    std::optional<Image> image = ImageCodec::ReadFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Rgba, source->ToImage().Rgba);
+}
+
+} // namespace
+} // namespace Engine
