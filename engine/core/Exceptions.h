@@ -46,4 +46,16 @@ public:
         : std::runtime_error(what) {}
 };
 
+class FormatException : public std::runtime_error {
+public:
+    explicit FormatException(const std::string& what = "Input string was not in a correct format.")
+        : std::runtime_error(what) {}
+};
+
+class OverflowException : public std::runtime_error {
+public:
+    explicit OverflowException(const std::string& what = "Arithmetic operation resulted in an overflow.")
+        : std::runtime_error(what) {}
+};
+
 } // namespace Engine
