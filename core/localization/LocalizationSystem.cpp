@@ -4,6 +4,7 @@
 #include "engine/assets/TextResources.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/io/Device.h"
 
 #include <algorithm>
 #include <sstream>
@@ -77,6 +78,11 @@ bool LocalizationSystem::LanguageExists(std::string_view language)
 bool LocalizationSystem::IsRightToLeft()
 {
     return State().isRightToLeft;
+}
+
+void LocalizationSystem::AutodetectLanguage()
+{
+    SetSelectedLanguage(Engine::Device::systemLanguage());
 }
 
 const std::vector<std::string>& LocalizationSystem::Keys()

@@ -32,6 +32,8 @@ public:
     static void SetSelectedLanguage(std::string_view language);
     static bool LanguageExists(std::string_view language);
     static bool IsRightToLeft();
+    // Selects the device's system language by its name; one the table lacks ends as English.
+    static void AutodetectLanguage();
     // Raised after every selection; label components follow it while enabled.
     static Engine::Event<>& OnLanguageChanged();
 

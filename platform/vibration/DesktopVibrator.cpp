@@ -1,12 +1,25 @@
 #include "platform/vibration/DesktopVibrator.h"
 
 #include <numeric>
+#include <ostream>
 
 namespace Platform {
 
 int64_t PlayedVibration::DurationMilliseconds() const
 {
     return std::accumulate(Effect.Timings.begin(), Effect.Timings.end(), int64_t{0});
+}
+
+void PrintTo(const PlayedVibration& played, std::ostream* out)
+{
+    static constexpr const char* kinds[] = {"Effect", "LegacyOneShot", "LegacyPattern", "Cancel"};
+    *out << kinds[static_cast<int>(played.Kind)] << " timings {";
+    for (auto t : played.Effect.Timings)
+        *out << ' ' << t;
+    *out << " } amplitudes {";
+    for (auto a : played.Effect.Amplitudes)
+        *out << ' ' << a;
+    *out << " } repeat " << played.Effect.Repeat;
 }
 
 DesktopVibrator::DesktopVibrator(bool hasAmplitudeControl)

@@ -3,6 +3,7 @@
 // game (and its tests) can see what a phone would have felt.
 #include "platform/vibration/IVibrator.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct PlayedVibration {
 
     friend bool operator==(const PlayedVibration&, const PlayedVibration&) = default;
 };
+
+// Readable test failures.
+void PrintTo(const PlayedVibration& played, std::ostream* out);
 
 class DesktopVibrator : public IVibrator {
 public:

@@ -1,5 +1,7 @@
 #include "core/ravkit/devicedetector/DeviceDetector.h"
 
+#include "engine/io/Device.h"
+
 #include <cmath>
 
 namespace Ravkit::Modules::MobileDeviceDetector {
@@ -12,6 +14,11 @@ const std::vector<std::pair<MobileDevices, float>>& DeviceDetector::DevicesAspec
         {MobileDevices::IPad, 0.75f},
     };
     return ratios;
+}
+
+MobileDevices DeviceDetector::Detect()
+{
+    return Detect(Engine::Device::screenWidth(), Engine::Device::screenHeight());
 }
 
 MobileDevices DeviceDetector::Detect(int width, int height)

@@ -14,6 +14,8 @@ public:
     // Portrait width / height per device, tried in this order.
     static const std::vector<std::pair<MobileDevices, float>>& DevicesAspectRatiosPortrait();
 
+    // The device's own screen.
+    static MobileDevices Detect();
     // A screen of the given size in pixels, either orientation.
     static MobileDevices Detect(int width, int height);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
+#include "engine/io/Device.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,23 @@ TEST_F(LocalizationSystemTest, EverySelectionRaisesLanguageChangedOnce)
     LocalizationSystem::SetSelectedLanguage("Nowhere");
     EXPECT_EQ(raised, 3);
     EXPECT_EQ(LocalizationSystem::SelectedLanguage(), "English");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalizationSystemTest, AutodetectSelectsSystemLanguageOrEnglish)
+{
+    Engine::Device::SetSystemLanguage("German");
+    LocalizationSystem::AutodetectLanguage();
+    EXPECT_EQ(LocalizationSystem::SelectedLanguage(), "German");
+
+    Engine::Device::SetSystemLanguage("Unknown");
+    LocalizationSystem::AutodetectLanguage();
+    EXPECT_EQ(LocalizationSystem::SelectedLanguage(), "English");
+    EXPECT_TRUE(_log.Contains("Couldn't find language: Unknown, setting default one: English"));
+    Engine::Device::ResetToDefaults();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/ravkit/devicedetector/DeviceDetector.h"
 
+#include "engine/io/Device.h"
+
 #include <gtest/gtest.h>
 
 using namespace Ravkit::Modules::MobileDeviceDetector;
@@ -41,6 +43,19 @@ TEST(DeviceDetector, RatiosInOrder)
     EXPECT_EQ(ratios[1].first, MobileDevices::IPhoneX);
     EXPECT_EQ(ratios[2].first, MobileDevices::IPad);
     EXPECT_FLOAT_EQ(ratios[1].second, 0.46182266f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceDetector, DetectReadsTheDeviceScreen)
+{
+    Engine::Device::SetScreenSize(1536, 2048);
+    EXPECT_EQ(DeviceDetector::Detect(), MobileDevices::IPad);
+    Engine::Device::SetScreenSize(2400, 1080);
+    EXPECT_EQ(DeviceDetector::Detect(), MobileDevices::IPhoneX);
+    Engine::Device::ResetToDefaults();
 }
 
 } // namespace
