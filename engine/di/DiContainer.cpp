@@ -1,0 +1,168 @@
+#include "engine/di/DiContainer.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+std::string IdSuffix(const std::string& id)
+{
+    return id.empty() ? std::string() : Format(" with id \"{0}\"", id);
+}
+
+std::string ContractNames(const Detail::PendingBinding& pending)
+{
+    std::string names;
+    for (const auto& c : pending.contracts)
+        names += (names.empty() ? "" : ", ") + c.name;
+    return names;
+}
+
+} // namespace
+
+DiContainer::DiContainer(DiContainer* parent) : _parent(parent)
+{
+    BindInstance(*this);
+    FlushBindings();
+}
+
+DiContainer::~DiContainer()
+{
+    // Bindings first (they may hold shared instances), then singles newest first: a single
+    // made later may observe one made earlier, never the other way round.
+    _pending.reset();
+    _bindings.clear();
+    _nonLazy.clear();
+    _singles.clear();
+    while (!_owned.empty())
+        _owned.pop_back();
+}
+
+void DiContainer::Install(IInstaller& installer)
+{
+    FlushBindings();
+    installer.InstallBindings(*this);
+    FlushBindings();
+}
+
+void DiContainer::Start()
+{
+    FlushBindings();
+    if (_phase != Phase::Installing) {
+        Log::Warning("DiContainer: Start was called again; ignored");
+        return;
+    }
+    _phase = Phase::Starting;
+    // Indexes, not iterators: making a single may complete further at-start bindings.
+    for (size_t i = 0; i < _nonLazy.size(); ++i) {
+        auto provider = _nonLazy[i];
+        provider->Get(*this);
+    }
+    for (size_t i = 0; i < _queued.size(); ++i) {
+        auto inject = std::move(_queued[i]);
+        inject();
+    }
+    _queued.clear();
+    _phase = Phase::Started;
+}
+
+void DiContainer::Enqueue(std::function<void()> inject)
+{
+    FlushBindings();
+    if (_phase == Phase::Started)
+        inject();
+    else
+        _queued.push_back(std::move(inject));
+}
+
+std::shared_ptr<Detail::PendingBinding> DiContainer::BeginBinding()
+{
+    FlushBindings();
+    _pending = std::make_shared<Detail::PendingBinding>();
+    return _pending;
+}
+
+void DiContainer::FlushBindings()
+{
+    if (!_pending)
+        return;
+    auto pending = std::move(_pending);
+    pending->committed = true;
+    if (!pending->discarded)
+        Commit(*pending);
+}
+
+std::shared_ptr<IProvider> DiContainer::ProviderFor(const Detail::PendingBinding& pending)
+{
+    if (!pending.makeProvider)
+        throw InjectionException(Format(
+            "The binding of {0}{1} does not say how to make it: bind it To<> a class, FromInstance, FromNewObject or FromTemplate",
+            ContractNames(pending), IdSuffix(pending.id.text())));
+    auto made = pending.makeProvider();
+    if (!pending.shareByConcrete)
+        return made;
+    Key key{pending.concrete, pending.id.text()};
+    auto it = _singles.find(key);
+    if (it == _singles.end())
+        return _singles.emplace(key, made).first->second;
+    if (it->second->Kind() != made->Kind())
+        throw InjectionException(Format("{0}{1} is bound as a single made two ways ({2} and {3})", pending.concreteName,
+                                        IdSuffix(pending.id.text()), it->second->Kind(), made->Kind()));
+    return it->second;
+}
+
+void DiContainer::Commit(const Detail::PendingBinding& pending)
+{
+    for (const auto& contract : pending.contracts)
+        if (_bindings.count({contract.type, pending.id.text()}))
+            throw InjectionException(
+                Format("{0}{1} is already bound in this container", contract.name, IdSuffix(pending.id.text())));
+    auto provider = ProviderFor(pending);
+    for (const auto& contract : pending.contracts)
+        _bindings.emplace(Key{contract.type, pending.id.text()}, Binding{provider, contract.cast});
+    if (!pending.nonLazy)
+        return;
+    _nonLazy.push_back(provider);
+    if (_phase == Phase::Started)
+        provider->Get(*this);
+}
+
+std::pair<const DiContainer::Binding*, DiContainer*> DiContainer::FindBinding(std::type_index type, const std::string& id)
+{
+    for (DiContainer* c = this; c; c = c->_parent) {
+        c->FlushBindings();
+        auto it = c->_bindings.find({type, id});
+        if (it != c->_bindings.end())
+            return {&it->second, c};
+    }
+    return {nullptr, nullptr};
+}
+
+void* DiContainer::ResolveRaw(const std::type_info& type, const BindingId& id, bool required)
+{
+    auto [binding, owner] = FindBinding(type, id.text());
+    if (!binding) {
+        if (!required)
+            return nullptr;
+        throw InjectionException(Format("Unable to resolve {0}{1}: nothing is bound to it in this container or its parents{2}",
+                                        TypeName(type), IdSuffix(id.text()), InjectingSuffix()));
+    }
+    void* object = binding->provider->Get(*owner);
+    if (!object) {
+        if (!required)
+            return nullptr;
+        throw InjectionException(Format("Unable to resolve {0}{1}: its object was destroyed{2}", TypeName(type),
+                                        IdSuffix(id.text()), InjectingSuffix()));
+    }
+    return binding->cast(object);
+}
+
+std::string DiContainer::InjectingSuffix() const
+{
+    if (_injecting.empty())
+        return {};
+    return Format(" (while injecting {0})", TypeName(*_injecting.back()));
+}
+
+} // namespace Engine
