@@ -1,16 +1,12 @@
 #include "core/TypeNames.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "engine/core/TypeName.h"
 
 namespace Core {
 
 std::string FullTypeName(const std::type_info& type)
 {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return Engine::TypeName(type);
 }
 
 std::string ShortTypeName(const std::type_info& type)
