@@ -1,27 +1,12 @@
 #include "tests/support/FrameDriver.h"
 
-#include <atomic>
-#include <random>
+#include "engine/io/Application.h"
 
 namespace Engine::Testing {
 
-TempFolder::TempFolder()
-{
-    static std::atomic<int> counter{0};
-    std::random_device rd;
-    auto name = "detailer-test-" + std::to_string(rd()) + "-" + std::to_string(counter++);
-    _path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(_path);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-}
-
 FrameDriver::FrameDriver()
 {
+    Application::SetPersistentDataPath(_data.Path());
     _log = std::make_unique<LogCapture>();
     _world = std::make_unique<World>();
     _scene = &_world->CreateScene("Test");
@@ -32,6 +17,7 @@ FrameDriver::~FrameDriver()
 {
     _world.reset();
     _log.reset();
+    Application::SetPersistentDataPath("");
 }
 
 } // namespace Engine::Testing

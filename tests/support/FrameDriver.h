@@ -1,30 +1,17 @@
 #pragma once
-// Test fixture: a World driven with a fixed step, a temporary data folder, captured log lines.
+// Test fixture: a World driven with a fixed step, a temporary persistent-data folder, captured
+// log lines.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace Engine::Testing {
-
-// A temporary folder removed with its contents when the holder goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-    std::string str() const { return _path.string(); }
-
-private:
-    std::filesystem::path _path;
-};
 
 class FrameDriver : public ::testing::Test {
 protected:
@@ -34,7 +21,7 @@ protected:
     World& world() { return *_world; }
     Scene& scene() { return *_scene; }
     LogCapture& log() { return *_log; }
-    const std::filesystem::path& dataPath() const { return _data.path(); }
+    const std::string& dataPath() const { return _data.Path(); }
 
     void Step(int frames = 1) { _world->StepFrames(frames); }
     void StepSeconds(double seconds) { _world->StepSeconds(seconds); }
@@ -46,7 +33,7 @@ protected:
     }
 
 private:
-    TempFolder _data;
+    TestSupport::TempFolder _data;
     std::unique_ptr<LogCapture> _log;
     std::unique_ptr<World> _world;
     Scene* _scene = nullptr;
