@@ -22,7 +22,11 @@ std::string UsageText()
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "  --seed N           seed the random generator\n"
            "  --screenshot FILE  render one frame and write it to FILE (PNG)\n"
-           "  --ui-gallery       show every UI widget\n";
+           "  --ui-gallery       show every UI widget\n"
+           "  --internet KIND    reachability the game sees: none, carrier or lan (default lan)\n"
+           "  --deep-link URL    start as if opened through this link\n"
+           "  --memory-mb N      system memory the game sees, in MB\n"
+           "  --language NAME    system language the game sees, e.g. German\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
@@ -67,6 +71,35 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             if (!v)
                 return result;
             o.dataDir = *v;
+        } else if (a == "--internet") {
+            const std::string* v = value("--internet");
+            if (!v)
+                return result;
+            if (*v != "none" && *v != "carrier" && *v != "lan") {
+                result.error = "--internet takes none, carrier or lan";
+                return result;
+            }
+            o.internet = *v;
+        } else if (a == "--deep-link") {
+            const std::string* v = value("--deep-link");
+            if (!v)
+                return result;
+            o.deepLink = *v;
+        } else if (a == "--memory-mb") {
+            const std::string* v = value("--memory-mb");
+            if (!v)
+                return result;
+            int megabytes = 0;
+            if (!ParseInt(*v, megabytes) || megabytes <= 0) {
+                result.error = "--memory-mb takes a whole number > 0";
+                return result;
+            }
+            o.memoryMB = megabytes;
+        } else if (a == "--language") {
+            const std::string* v = value("--language");
+            if (!v)
+                return result;
+            o.language = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)

@@ -14,6 +14,11 @@ struct AppOptions {
     std::optional<int> seed;      // seeds the global random generator
     std::string screenshot;       // headless: render and write a PNG, then exit
     bool uiGallery = false;
+    // Device facts for tests and manual runs (unset: the desktop defaults).
+    std::string internet;         // "none", "carrier" or "lan"
+    std::string deepLink;         // the link the app was opened with
+    std::optional<int> memoryMB;  // system memory reported to the game
+    std::string language;         // system language name, e.g. "German"
 };
 
 struct ParseResult {

@@ -2,14 +2,31 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Application.h"
+#include "engine/io/Device.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace App {
 
+namespace {
+
+void ApplyDeviceOptions(const AppOptions& options)
+{
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    if (auto reachability = Engine::Device::ParseInternetReachability(options.internet))
+        Engine::Device::SetInternetReachability(*reachability);
+    if (!options.deepLink.empty()) Engine::Device::SetDeepLink(options.deepLink);
+    if (options.memoryMB) Engine::Device::SetSystemMemoryMB(*options.memoryMB);
+    if (!options.language.empty()) Engine::Device::SetSystemLanguage(options.language);
+}
+
+} // namespace
+
 int GameHost::Run()
 {
+    ApplyDeviceOptions(_options);
     const auto started = std::chrono::steady_clock::now();
     Engine::World world;
     Engine::Scene& boot = world.CreateScene("Boot");
@@ -18,7 +35,7 @@ int GameHost::Run()
     // Without a window the run is bounded: the default is two seconds of game time.
     const int frames = _options.frames >= 0 ? _options.frames : 120;
     int ran = 0;
-    while (ran < frames && !world.quitRequested()) {
+    while (ran < frames && !world.quitRequested() && !Engine::Application::isQuitRequested()) {
         world.Step();
         ++ran;
     }

@@ -4,16 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 namespace {
-
-struct Listener {
-    int id;
-    Device::AudioConfigurationListener callback;
-};
 
 struct DeviceState {
     std::optional<int> systemMemoryMB;
@@ -25,8 +18,6 @@ struct DeviceState {
     bool isEditor = false;
     InternetReachability reachability = InternetReachability::ReachableViaLocalArea;
     std::string deepLink;
-    std::vector<Listener> audioListeners;
-    int nextListenerId = 1;
 };
 
 DeviceState& State()
@@ -186,37 +177,16 @@ void Device::SetDeepLink(const std::string& link)
     State().deepLink = link;
 }
 
-int Device::AddAudioConfigurationChangedListener(AudioConfigurationListener listener)
+Event<bool>& Device::audioConfigurationChanged()
 {
-    DeviceState& state = State();
-    int id = state.nextListenerId++;
-    state.audioListeners.push_back({id, std::move(listener)});
-    return id;
-}
-
-void Device::RemoveAudioConfigurationChangedListener(int id)
-{
-    std::erase_if(State().audioListeners, [id](const Listener& l) { return l.id == id; });
-}
-
-void Device::RaiseAudioConfigurationChanged(bool deviceWasChanged)
-{
-    // A snapshot, so listeners may add or remove listeners while being called.
-    std::vector<Listener> listeners = State().audioListeners;
-    for (const Listener& listener : listeners) {
-        const auto& current = State().audioListeners;
-        bool stillThere = std::any_of(current.begin(), current.end(), [&](const Listener& l) { return l.id == listener.id; });
-        if (stillThere && listener.callback) listener.callback(deviceWasChanged);
-    }
+    static Event<bool> changed;
+    return changed;
 }
 
 void Device::ResetToDefaults()
 {
-    std::vector<Listener> listeners = std::move(State().audioListeners);
-    int nextId = State().nextListenerId;
     State() = DeviceState{};
-    State().audioListeners = std::move(listeners);
-    State().nextListenerId = nextId;
+    audioConfigurationChanged().Clear();
 }
 
 } // namespace Engine

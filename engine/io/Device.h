@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the device the game runs on. Each has a desktop default and can be set from a
-// command-line flag or by a test; ResetToDefaults forgets every value that was set.
-#include <functional>
+// command-line flag or by a test.
+#include "engine/events/Event.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,6 @@ enum class InternetReachability {
 
 class Device {
 public:
-    using AudioConfigurationListener = std::function<void(bool deviceWasChanged)>;
-
     // Physical memory in MB (default: what the system reports).
     static int systemMemoryMB();
     static void SetSystemMemoryMB(int megabytes);
@@ -53,11 +52,11 @@ public:
     static const std::string& deepLink();
     static void SetDeepLink(const std::string& link);
 
-    // Audio output changes (a headset plugged in). Listeners are called in the order added.
-    static int AddAudioConfigurationChangedListener(AudioConfigurationListener listener);
-    static void RemoveAudioConfigurationChangedListener(int id);
-    static void RaiseAudioConfigurationChanged(bool deviceWasChanged);
+    // Raised by the audio backend when the output changes (a headset plugged in); the argument
+    // says whether the output device itself changed.
+    static Event<bool>& audioConfigurationChanged();
 
+    // Forgets every value that was set and every audio-configuration subscriber.
     static void ResetToDefaults();
 };
 

@@ -75,15 +75,6 @@ struct IsNullable<std::optional<T>> : std::true_type {};
 template <typename T>
 struct IsNullable<std::shared_ptr<T>> : std::true_type {};
 
-// Anything with float r, g, b, a members that has no field list of its own.
-template <typename T>
-concept ColorLike = !Record<T> && requires(T c) {
-    requires std::same_as<decltype(c.r), float>;
-    requires std::same_as<decltype(c.g), float>;
-    requires std::same_as<decltype(c.b), float>;
-    requires std::same_as<decltype(c.a), float>;
-};
-
 namespace Detail {
 
 [[noreturn]] void ThrowMismatch(const char* expected, const Value& found);
@@ -198,37 +189,6 @@ template <>
 struct Adapter<Value> {
     static Value Write(const Value& value) { return value; }
     static void Read(const Value& json, Value& out) { out = json; }
-};
-
-template <ColorLike T>
-struct Adapter<T> {
-    static Value Write(const T& color)
-    {
-        Value json = Value::object();
-        json["r"] = Detail::WriteFloat(color.r);
-        json["g"] = Detail::WriteFloat(color.g);
-        json["b"] = Detail::WriteFloat(color.b);
-        json["a"] = Detail::WriteFloat(color.a);
-        return json;
-    }
-    static void Read(const Value& json, T& out)
-    {
-        if (json.is_null()) return;
-        if (!json.is_object()) Detail::ThrowMismatch("a colour object", json);
-        const auto& members = json.get_ref<const Value::object_t&>();
-        std::size_t cursor = 0;
-        ReadChannel(members, "r", out.r, cursor);
-        ReadChannel(members, "g", out.g, cursor);
-        ReadChannel(members, "b", out.b, cursor);
-        ReadChannel(members, "a", out.a, cursor);
-    }
-
-private:
-    static void ReadChannel(const Value::object_t& members, std::string_view name, float& channel, std::size_t& cursor)
-    {
-        if (const Value* member = Detail::FindMember(members, name, cursor))
-            Detail::ReadMember(*member, channel, name);
-    }
 };
 
 template <typename T>
@@ -388,3 +348,5 @@ struct Adapter<T> {
 };
 
 } // namespace Engine::Json
+
+#include "engine/serialize/JsonMath.h"

@@ -79,18 +79,14 @@ TEST_F(DeviceTest, DesktopDefaultsAndOverrides)
     EXPECT_EQ(Device::ParseInternetReachability("wifi"), std::nullopt);
 }
 
-TEST_F(DeviceTest, AudioConfigurationListenersInOrderAndRemovableWhileRaised)
+TEST_F(DeviceTest, AudioConfigurationChangedReachesSubscribersUntilReset)
 {
-    std::vector<std::string> calls;
-    int second = 0;
-    int first = Device::AddAudioConfigurationChangedListener([&](bool changed) {
-        calls.push_back(changed ? "first:changed" : "first");
-        Device::RemoveAudioConfigurationChangedListener(second);
-    });
-    second = Device::AddAudioConfigurationChangedListener([&](bool) { calls.push_back("second"); });
-    Device::RaiseAudioConfigurationChanged(true);
-    EXPECT_EQ(calls, std::vector<std::string>{"first:changed"});
-    Device::RemoveAudioConfigurationChangedListener(first);
-    Device::RaiseAudioConfigurationChanged(false);
-    EXPECT_EQ(calls.size(), 1u);
+    std::vector<bool> calls;
+    ScopedSubscription subscription = Device::audioConfigurationChanged().Add([&](bool changed) { calls.push_back(changed); });
+    Device::audioConfigurationChanged().Invoke(true);
+    Device::audioConfigurationChanged().Invoke(false);
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    Device::ResetToDefaults();
+    Device::audioConfigurationChanged().Invoke(true);
+    EXPECT_EQ(calls.size(), 2u);
 }

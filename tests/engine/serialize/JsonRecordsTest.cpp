@@ -1,5 +1,9 @@
 #include "engine/serialize/Json.h"
 
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,17 +20,20 @@ namespace Fixture {
 
 enum class ETier { Basic = 0, Pro = 1, Master = 2 };
 
-// Shaped like the engine colour: four floats and no field list of its own.
-struct Rgba {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
-    bool operator==(const Rgba&) const = default;
-};
+// Colour == is approximate; saved colours must come back bit for bit.
+inline bool SameBits(const Engine::Color& x, const Engine::Color& y)
+{
+    return std::bit_cast<std::uint32_t>(x.r) == std::bit_cast<std::uint32_t>(y.r) &&
+           std::bit_cast<std::uint32_t>(x.g) == std::bit_cast<std::uint32_t>(y.g) &&
+           std::bit_cast<std::uint32_t>(x.b) == std::bit_cast<std::uint32_t>(y.b) &&
+           std::bit_cast<std::uint32_t>(x.a) == std::bit_cast<std::uint32_t>(y.a);
+}
 
 struct CarRecord {
     std::string Guid = "guid-from-constructor";
     std::string Id;
     bool RandomizePaintColor = false;
-    Rgba PaintColor;
+    Engine::Color PaintColor{0, 0, 0, 0};
     int PaintColorStarsBonus = 0;
     bool ShowLeafs = false;
     std::vector<std::string> AppliedParts;
@@ -182,7 +189,7 @@ TEST(JsonRecords, RoundTripKeepsEveryFieldAndNestedLists)
     EXPECT_EQ(read.Sets, source.Sets);
     ASSERT_NE(read.Car, nullptr);
     EXPECT_EQ(read.Car->Guid, source.Car->Guid);
-    EXPECT_EQ(read.Car->PaintColor, source.Car->PaintColor);
+    EXPECT_TRUE(SameBits(read.Car->PaintColor, source.Car->PaintColor));
     EXPECT_EQ(read.Car->AppliedParts, source.Car->AppliedParts);
     ASSERT_NE(read.Contracts, nullptr);
     EXPECT_EQ(read.Contracts->Pages, source.Contracts->Pages);
@@ -344,8 +351,8 @@ TEST(JsonRecords, FloatsReadBackBitForBit)
         if (std::isfinite(f)) values.push_back(f);
     }
     for (std::size_t i = 0; i + 4 <= values.size(); i += 4) {
-        Rgba colour{values[i], values[i + 1], values[i + 2], values[i + 3]};
-        Rgba read;
+        Engine::Color colour{values[i], values[i + 1], values[i + 2], values[i + 3]};
+        Engine::Color read;
         std::string error;
         ASSERT_TRUE(Json::TryParse(Json::ToString(colour), read, error)) << error;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(read.r), std::bit_cast<std::uint32_t>(colour.r)) << colour.r;
@@ -354,16 +361,29 @@ TEST(JsonRecords, FloatsReadBackBitForBit)
         ASSERT_EQ(std::bit_cast<std::uint32_t>(read.a), std::bit_cast<std::uint32_t>(colour.a)) << colour.a;
     }
     // Short forms, and text written by hand reads as the nearest float.
-    EXPECT_EQ(Json::ToString(Rgba{0.1f, 0.2f, 0.3f, 1.0f}, false), R"({"r":0.1,"g":0.2,"b":0.3,"a":1.0})");
-    Rgba hand = Parsed<Rgba>(R"({"r": 0.123456789012345, "g": 1, "a": 0.5})");
+    EXPECT_EQ(Json::ToString(Engine::Color{0.1f, 0.2f, 0.3f, 1.0f}, false), R"({"r":0.1,"g":0.2,"b":0.3,"a":1.0})");
+    Engine::Color hand = Parsed<Engine::Color>(R"({"r": 0.123456789012345, "g": 1, "a": 0.5})");
     EXPECT_EQ(hand.r, 0.123456789012345f);
     EXPECT_EQ(hand.g, 1.0f);
     EXPECT_EQ(hand.b, 0.0f);
     EXPECT_EQ(hand.a, 0.5f);
     // No NaN in JSON: written as null, which keeps the reader's value.
-    EXPECT_EQ(Json::ToString(Rgba{NAN, 0, 0, 0}, false), R"({"r":null,"g":0.0,"b":0.0,"a":0.0})");
+    EXPECT_EQ(Json::ToString(Engine::Color{NAN, 0, 0, 0}, false), R"({"r":null,"g":0.0,"b":0.0,"a":0.0})");
     std::string error;
     EXPECT_FALSE(Json::TryParse(R"({"r": 1e300})", hand, error));
+}
+
+TEST(JsonRecords, EngineValueTypesHaveNamedMembers)
+{
+    EXPECT_EQ(Json::ToString(Engine::Vector3{1.5f, -2.0f, 0.25f}, false), R"({"x":1.5,"y":-2.0,"z":0.25})");
+    EXPECT_EQ(Json::ToString(Engine::Color32{255, 0, 128, 7}, false), R"({"r":255,"g":0,"b":128,"a":7})");
+    EXPECT_EQ(Json::ToString(Engine::Rect{1, 2, 3, 4}, false), R"({"x":1.0,"y":2.0,"width":3.0,"height":4.0})");
+    Engine::Quaternion rotation = Parsed<Engine::Quaternion>(R"({"y": 0.5})");
+    EXPECT_EQ(rotation.w, 1.0f); // absent keeps the identity's w
+    std::string error;
+    Engine::Color32 bytes;
+    EXPECT_FALSE(Json::TryParse(R"({"r": 256})", bytes, error));
+    EXPECT_EQ(error, "at 'r': the number 256 does not fit the member");
 }
 
 TEST(JsonRecords, EnumsAreIntegers)
@@ -457,5 +477,5 @@ TEST(JsonRecords, DeepCopySharesNothing)
 
     std::shared_ptr<CarRecord> car = Json::DeepCopy(source.Car);
     EXPECT_NE(car.get(), source.Car.get());
-    EXPECT_EQ(car->PaintColor, source.Car->PaintColor);
+    EXPECT_TRUE(SameBits(car->PaintColor, source.Car->PaintColor));
 }
