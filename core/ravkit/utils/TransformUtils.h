@@ -1,0 +1,25 @@
+#pragma once
+// Operations on a transform's subtree.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Ravkit::Modules::Utils {
+
+class TransformUtils {
+public:
+    // Destroys every direct child's object at the end of the frame.
+    static void DestroyChildren(Engine::Transform& transform);
+
+    // The same, only for children whose object has a T.
+    template <typename T>
+    static void DestroyChildren(Engine::Transform& transform)
+    {
+        for (int i = 0; i < transform.childCount(); ++i) {
+            Engine::GameObject* child = transform.GetChild(i)->gameObject();
+            if (child->GetComponent<T>())
+                Engine::Destroy(child);
+        }
+    }
+};
+
+} // namespace Ravkit::Modules::Utils
