@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "app/ScreenshotCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -17,5 +18,7 @@ int main(int argc, char** argv)
         std::printf("%s", App::UsageText().c_str());
         return 0;
     }
+    if (!parsed.options.screenshot.empty())
+        return App::RunScreenshotCommand(parsed.options.screenshot);
     return App::GameHost(parsed.options).Run();
 }

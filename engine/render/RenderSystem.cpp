@@ -1,0 +1,111 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SceneQuery.h"
+
+#include <algorithm>
+
+namespace Engine {
+RenderSystem::RenderSystem(World& world, std::unique_ptr<IRenderer> renderer)
+    : _world(world), _renderer(renderer != nullptr ? std::move(renderer) : std::make_unique<NullRenderer>())
+{
+}
+
+void RenderSystem::OnPollInput()
+{
+    _renderer->BeginFrame();
+}
+
+std::vector<DrawCall> RenderSystem::CollectDraws(const Camera& camera) const
+{
+    std::vector<DrawCall> draws;
+    const Frustum::Planes planes = camera.CalculateFrustumPlanes();
+    for (MeshRenderer* renderer : FindEnabledComponents<MeshRenderer>(_world)) {
+        if ((camera.cullingMask() & (1 << renderer->gameObject()->layer())) == 0)
+            continue;
+        auto* filter = renderer->GetComponent<MeshFilter>();
+        if (filter == nullptr || filter->sharedMesh() == nullptr)
+            continue;
+        if (!Frustum::TestPlanesAABB(planes, renderer->bounds()))
+            continue;
+        const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
+        const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
+        const auto& materials = renderer->sharedMaterials();
+        const int count = std::min(mesh->subMeshCount(), static_cast<int>(materials.size()));
+        for (int subMesh = 0; subMesh < count; ++subMesh) {
+            if (materials[static_cast<std::size_t>(subMesh)] == nullptr)
+                continue;
+            DrawCall draw;
+            draw.MeshData = mesh;
+            draw.SubMesh = subMesh;
+            draw.MaterialData = materials[static_cast<std::size_t>(subMesh)];
+            draw.Model = model;
+            draws.push_back(std::move(draw));
+        }
+    }
+    return draws;
+}
+
+void RenderSystem::RenderCamera(Camera& camera)
+{
+    RenderView view;
+    view.View = camera.worldToCameraMatrix();
+    view.Projection = camera.projectionMatrix();
+    view.CameraPosition = camera.transform()->position();
+    view.Target = camera.targetTexture();
+    view.ViewportX = camera.rect().x;
+    view.ViewportY = camera.rect().y;
+    view.ViewportWidth = camera.rect().width;
+    view.ViewportHeight = camera.rect().height;
+    switch (camera.clearFlags()) {
+    case CameraClearFlags::SolidColor: view.Clear = ClearFlags::ColorAndDepth; break;
+    case CameraClearFlags::Depth: view.Clear = ClearFlags::Depth; break;
+    case CameraClearFlags::Nothing: view.Clear = ClearFlags::Nothing; break;
+    }
+    view.Background = camera.backgroundColor();
+    for (Light* light : FindEnabledComponents<Light>(_world))
+        view.Lights.push_back({light->direction(), light->color() * light->intensity()});
+    // The null backend draws nothing; only its clears matter, so skip gathering meshes.
+    const std::vector<DrawCall> draws =
+        dynamic_cast<NullRenderer*>(_renderer.get()) != nullptr ? std::vector<DrawCall>{} : CollectDraws(camera);
+    _renderer->Render(view, draws);
+}
+
+void RenderSystem::OnRender()
+{
+    for (Camera* camera : Camera::allCameras(_world))
+        World::Guarded(camera->name(), [&] { RenderCamera(*camera); });
+
+    std::vector<PendingCapture> captures;
+    captures.swap(_captures);
+    for (PendingCapture& capture : captures) {
+        std::shared_ptr<Texture2D> screen = CaptureScreenshotAsTexture();
+        const bool written = ImageCodec::WritePng(capture.Path, screen->ToImage());
+        if (capture.OnWritten)
+            capture.OnWritten(written);
+    }
+    _renderer->EndFrame();
+    ++_framesRendered;
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CaptureScreenshotAsTexture()
+{
+    return _renderer->ReadTexture(nullptr);
+}
+
+void RenderSystem::CaptureScreenshot(std::string path, std::function<void(bool)> onWritten)
+{
+    _captures.push_back({std::move(path), std::move(onWritten)});
+}
+
+} // namespace Engine

@@ -1,0 +1,276 @@
+// Components and the render system driven by the World's frame.
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TestScene.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+using Testing::FrameDriver;
+
+class RenderComponents : public FrameDriver {
+protected:
+    RenderSystem& AddRenderSystem(std::unique_ptr<IRenderer> renderer)
+    {
+        return world().AddSystem(std::make_unique<RenderSystem>(world(), std::move(renderer)));
+    }
+
+    Camera* MakeCamera(const Vector3& position)
+    {
+        GameObject* object = Create("Camera");
+        object->transform()->SetPosition(position);
+        return object->AddComponent<Camera>();
+    }
+
+    MeshRenderer* MakeRenderer(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                               const Vector3& position)
+    {
+        GameObject* object = Create(name);
+        object->transform()->SetPosition(position);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+};
+
+TEST_F(RenderComponents, MaterialsAreCopiedIntoInstancesOnceAndSharedOnesStayUntouched)
+{
+    auto shared = std::make_shared<Material>(ShaderLibrary::Lit);
+    shared->SetName("Body");
+    MeshRenderer* a = MakeRenderer("A", PrimitiveMeshes::Cube(), shared, Vector3::zero());
+    MeshRenderer* b = MakeRenderer("B", PrimitiveMeshes::Cube(), shared, Vector3::zero());
+
+    auto instance = a->materials()[0];
+    EXPECT_NE(instance, shared);
+    EXPECT_EQ(instance->name(), "Body (Instance)");
+    EXPECT_EQ(a->materials()[0], instance); // no second copy
+    EXPECT_TRUE(a->IsInstance(0));
+    instance->SetFloat("_Metallic", 0.4f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Metallic"), 0.0f);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+
+    // An instance the caller made and put at a slot is used as it is.
+    auto own = std::make_shared<Material>(*shared);
+    b->SetMaterialAt(1, own);
+    EXPECT_EQ(b->materialCount(), 2);
+    EXPECT_EQ(b->materials()[1], own);
+    EXPECT_NE(b->materials()[0], shared);
+}
+
+TEST_F(RenderComponents, MeshFilterCopiesTheSharedMeshForItsOwnEdits)
+{
+    auto shared = PrimitiveMeshes::Quad();
+    auto* filter = Create("Quad")->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(shared);
+    auto own = filter->mesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(filter->mesh(), own);
+    own->SetVertices({{0, 0, 0}});
+    EXPECT_EQ(shared->vertexCount(), 4);
+}
+
+TEST_F(RenderComponents, RendererBoundsFollowTheTransform)
+{
+    MeshRenderer* renderer = MakeRenderer("Cube", PrimitiveMeshes::Cube(2.0f), std::make_shared<Material>("Lit"), Vector3(5, 0, 0));
+    renderer->transform()->SetLocalScale(Vector3(1, 3, 1));
+    const Bounds bounds = renderer->bounds();
+    EXPECT_NEAR(bounds.center.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(bounds.extents.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(bounds.extents.y, 3.0f, 1e-5f);
+}
+
+TEST_F(RenderComponents, DrawListHoldsOnlyWhatTheCameraShouldDraw)
+{
+    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>());
+    Camera* camera = MakeCamera(Vector3(0, 0, -10));
+    auto material = std::make_shared<Material>(ShaderLibrary::Unlit);
+    auto twoParts = PrimitiveMeshes::Cube();
+    twoParts->SetSubMeshCount(2);
+    twoParts->SetTriangles({0, 1, 2}, 1);
+
+    MakeRenderer("Visible", PrimitiveMeshes::Cube(), material, Vector3::zero());
+    MakeRenderer("Behind", PrimitiveMeshes::Cube(), material, Vector3(0, 0, -20));
+    MeshRenderer* disabled = MakeRenderer("Disabled", PrimitiveMeshes::Cube(), material, Vector3::zero());
+    disabled->SetEnabled(false);
+    MeshRenderer* inactive = MakeRenderer("Inactive", PrimitiveMeshes::Cube(), material, Vector3::zero());
+    inactive->gameObject()->SetActive(false);
+    MeshRenderer* layered = MakeRenderer("Layer 5", PrimitiveMeshes::Cube(), material, Vector3::zero());
+    layered->gameObject()->SetLayer(5);
+    MeshRenderer* parts = MakeRenderer("Two parts", twoParts, material, Vector3::zero());
+    parts->SetSharedMaterials({material, material});
+
+    EXPECT_EQ(system.CollectDraws(*camera).size(), 4u); // visible, layer 5, two sub-meshes
+    camera->SetCullingMask(~(1 << 5));
+    const std::vector<DrawCall> draws = system.CollectDraws(*camera);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[2].SubMesh, 1);
+    EXPECT_EQ(draws[2].MeshData, twoParts);
+}
+
+TEST_F(RenderComponents, NullRendererCameraTargetsReadBackAsTheClearColour)
+{
+    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>(108, 192));
+    Camera* camera = MakeCamera(Vector3::zero());
+    camera->gameObject()->SetTag(Camera::MainCameraTag);
+    camera->SetBackgroundColor(Color(0, 1, 0, 1));
+    Camera* offscreen = MakeCamera(Vector3::zero());
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    offscreen->SetTargetTexture(target);
+    offscreen->SetBackgroundColor(Color(1, 0, 0, 1));
+    Step();
+    EXPECT_EQ(system.renderer().ReadTexture(target.get())->GetPixel32(3, 3), Color32(255, 0, 0, 255));
+    std::shared_ptr<Texture2D> screen = system.CaptureScreenshotAsTexture();
+    EXPECT_EQ(screen->width(), 108);
+    EXPECT_EQ(screen->GetPixel32(50, 100), Color32(0, 255, 0, 255));
+
+    // A manual render draws even a disabled camera.
+    offscreen->SetEnabled(false);
+    offscreen->SetBackgroundColor(Color(0, 0, 1, 1));
+    Step();
+    EXPECT_EQ(system.renderer().ReadTexture(target.get())->GetPixel32(0, 0).b, 0);
+    EXPECT_TRUE(offscreen->Render());
+    EXPECT_EQ(system.renderer().ReadTexture(target.get())->GetPixel32(0, 0).b, 255);
+}
+
+TEST_F(RenderComponents, AsyncReadBackCompletesInTheNextFramesInputStep)
+{
+    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>());
+    bool done = false;
+    bool error = false;
+    system.renderer().RequestAsyncReadback(std::make_shared<RenderTexture>(4, 4), [&](const AsyncReadback& r) {
+        done = true;
+        error = r.hasError();
+    });
+    EXPECT_FALSE(done);
+    Step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(error); // the null backend does not read back asynchronously
+}
+
+TEST_F(RenderComponents, ManualRenderWithoutARenderSystemIsAnError)
+{
+    Camera* camera = MakeCamera(Vector3::zero());
+    EXPECT_FALSE(camera->Render());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Camera.Render: no render system in this world"));
+}
+
+TEST_F(RenderComponents, ScreenCaptureToFileWritesThisFramesImage)
+{
+    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>(16, 32));
+    Camera* camera = MakeCamera(Vector3::zero());
+    camera->SetBackgroundColor(Color(1, 0, 1, 1));
+    const std::string path = (std::filesystem::path(dataPath()) / "capture.png").string();
+    bool written = false;
+    system.CaptureScreenshot(path, [&](bool ok) { written = ok; });
+    Step();
+    ASSERT_TRUE(written);
+    std::optional<Image> image = ImageCodec::ReadFile(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Width, 16);
+    EXPECT_EQ(image->Height, 32);
+    EXPECT_EQ(image->Rgba[0], 255);
+    EXPECT_EQ(image->Rgba[1], 0);
+    EXPECT_EQ(image->Rgba[2], 255);
+}
+
+class GlesRenderComponents : public RenderComponents {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        auto renderer = GlesRenderer::CreateHeadless(64, 64, &error);
+        if (renderer == nullptr)
+            GTEST_SKIP() << "No EGL device for headless OpenGL ES 3.0: " << error;
+        _system = &AddRenderSystem(std::move(renderer));
+    }
+
+    RenderSystem* _system = nullptr;
+};
+
+TEST_F(GlesRenderComponents, LitCubeFacingTheLightIsBrighterThanAmbientAlone)
+{
+    Camera* camera = MakeCamera(Vector3(0, 0, -4));
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    camera->SetTargetTexture(target);
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    auto material = std::make_shared<Material>(ShaderLibrary::Lit);
+    material->SetMainColor(Color(1, 0, 0, 1));
+    MakeRenderer("Cube", PrimitiveMeshes::Cube(), material, Vector3::zero());
+    Step();
+    const Color32 ambientOnly = _system->renderer().ReadTexture(target.get())->GetPixel32(32, 32);
+
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetForward(Vector3::forward()); // shining onto the face the camera sees
+    sun->AddComponent<Light>();
+    Step();
+    std::shared_ptr<Texture2D> lit = _system->renderer().ReadTexture(target.get());
+    EXPECT_GT(lit->GetPixel32(32, 32).r, ambientOnly.r + 100);
+    EXPECT_LT(lit->GetPixel32(32, 32).b, 20); // a red surface, only a faint specular tint
+    EXPECT_EQ(lit->GetPixel32(1, 1), Color32(0, 0, 0, 255)); // background around the cube
+}
+
+TEST_F(GlesRenderComponents, CarPaintShowsDirtFromItsMask)
+{
+    Camera* camera = MakeCamera(Vector3(0, 0, -2));
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    camera->SetTargetTexture(target);
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetForward(Vector3::forward());
+    sun->AddComponent<Light>();
+
+    auto paint = std::make_shared<Material>(ShaderLibrary::CarPaint);
+    paint->SetColor("BaseColor", Color(0, 0, 1, 1));
+    paint->SetColor("DirtColor", Color(0.4f, 0.3f, 0.1f, 1));
+    paint->SetFloat("DirtLevel", 1.0f);
+    auto mask = std::make_shared<Texture2D>(2, 1);
+    mask->SetFilterMode(FilterMode::Point);
+    mask->SetPixel32(0, 0, Color32(255, 0, 0, 255)); // left half dirty
+    mask->SetPixel32(1, 0, Color32(0, 0, 0, 255));
+    mask->Apply();
+    paint->SetTexture("Mask", mask);
+    MakeRenderer("Panel", PrimitiveMeshes::Quad(4, 4), paint, Vector3::zero());
+    Step();
+    std::shared_ptr<Texture2D> image = _system->renderer().ReadTexture(target.get());
+    const Color32 dirty = image->GetPixel32(8, 16);
+    const Color32 clean = image->GetPixel32(24, 16);
+    EXPECT_GT(dirty.r, dirty.b);
+    EXPECT_GT(clean.b, clean.r + 50);
+}
+
+TEST(TestScene, ScreenshotCommandWritesAPngOfTheRequestedSize)
+{
+    std::string error;
+    if (GlesRenderer::CreateHeadless(1, 1, &error) == nullptr)
+        GTEST_SKIP() << "No EGL device for headless OpenGL ES 3.0: " << error;
+    LogCapture log;
+    const std::string path = (std::filesystem::temp_directory_path() / "detailer_test_scene.png").string();
+    ASSERT_TRUE(TestScene::RenderToPng(path, 90, 160));
+    std::optional<Image> image = ImageCodec::ReadFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Width, 90);
+    EXPECT_EQ(image->Height, 160);
+    // Something besides the background was drawn: count pixels far from its colour.
+    int drawn = 0;
+    for (std::size_t i = 0; i < image->Rgba.size(); i += 4)
+        if (image->Rgba[i] > 80 || image->Rgba[i + 1] > 80 || image->Rgba[i + 2] > 80)
+            ++drawn;
+    EXPECT_GT(drawn, 90 * 160 / 4);
+}
+
+} // namespace
+} // namespace Engine
