@@ -1,15 +1,14 @@
 #include "core/ravkit/utils/TimeUtils.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 
-#include <chrono>
 
 namespace Ravkit::Modules::Utils {
 
 int64_t TimeUtils::NowSeconds()
 {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return Engine::Clock::UnixSeconds();
 }
 
 std::string TimeUtils::TransformSecondsToTimerString(int64_t seconds, bool includeHours, bool includeMinutes,

@@ -1,5 +1,6 @@
 #pragma once
 // Operations on a transform's subtree.
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -7,6 +8,12 @@ namespace Ravkit::Modules::Utils {
 
 class TransformUtils {
 public:
+    // Union of the world bounds of every renderer on an active object at or below transform;
+    // without one a box of 0.1 on every axis around the transform's position.
+    static Engine::Bounds GetBounds(const Engine::Transform& transform);
+    // The centre of that union; without a renderer the transform's position.
+    static Engine::Vector3 GetCenterWorldPointByRenderers(const Engine::Transform& transform);
+
     // Destroys every direct child's object at the end of the frame.
     static void DestroyChildren(Engine::Transform& transform);
 

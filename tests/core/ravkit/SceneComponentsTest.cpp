@@ -9,6 +9,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "tests/support/FrameDriver.h"
 
 using namespace Ravkit::Modules;
@@ -124,6 +127,36 @@ TEST_F(SceneComponentsTest, GameCenterFacadeOnlyWarns)
     GameObject* own = Create("own");
     GameCenter::IGameCenter* onOwn = GameCenter::GameCenterFactory::Create(own);
     EXPECT_EQ(onOwn, own->GetComponent<GameCenter::GameCenterNull>());
+}
+
+} // namespace
+
+namespace {
+
+GameObject* MakeCube(const std::string& name, Engine::Transform* parent, Vector3 position, float size)
+{
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Cube(size));
+    go->AddComponent<Engine::MeshRenderer>();
+    return go;
+}
+
+TEST_F(SceneComponentsTest, BoundsOfRenderersBelowTransform)
+{
+    GameObject* root = Create("root");
+    root->transform()->SetPosition({10, 0, 0});
+    EXPECT_EQ(Utils::TransformUtils::GetBounds(*root->transform()).center, Vector3(10, 0, 0));
+    EXPECT_EQ(Utils::TransformUtils::GetBounds(*root->transform()).size(), Vector3(0.1f, 0.1f, 0.1f));
+    EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByRenderers(*root->transform()), Vector3(10, 0, 0));
+
+    MakeCube("a", root->transform(), {0, 0, 0}, 2);
+    MakeCube("b", root->transform(), {4, 0, 0}, 2);
+    MakeCube("hidden", root->transform(), {100, 0, 0}, 2)->SetActive(false);
+    const auto bounds = Utils::TransformUtils::GetBounds(*root->transform());
+    EXPECT_EQ(bounds.min(), Vector3(-1, -1, -1));
+    EXPECT_EQ(bounds.max(), Vector3(5, 1, 1));
+    EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByRenderers(*root->transform()), Vector3(2, 0, 0));
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 #include "core/ravkit/utils/MathFunctions.h"
 #include "core/ravkit/utils/TimeUtils.h"
 
+#include "engine/core/FixedClock.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -40,9 +41,9 @@ TEST(TimeUtils, TimerStringFields)
 TEST(TimeUtils, NowSecondsIsUnixTimeIn64Bits)
 {
     static_assert(sizeof(TimeUtils::NowSeconds()) == 8);
-    using namespace std::chrono;
-    const auto now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(static_cast<double>(TimeUtils::NowSeconds()), static_cast<double>(now), 5.0);
+    Engine::FixedClock clock;
+    clock.SetUnixSeconds(4'102'444'800); // 2100-01-01, past the 32-bit limit
+    EXPECT_EQ(TimeUtils::NowSeconds(), 4'102'444'800);
 }
 
 TEST(MathFunctions, MapIsLinearAndUnclamped)
