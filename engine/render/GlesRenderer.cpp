@@ -153,8 +153,10 @@ GlTextureResource& GlesRenderer::EnsureTexture(const Texture& texture)
         texture.SetGpuResource(std::move(made));
         glGenTextures(1, &resource->Texture);
     }
-    if (resource->Version == texture.version())
+    if (resource->Version == texture.version()) {
+        ApplyMipmapLimit(*resource);
         return *resource;
+    }
     const auto& cpu = static_cast<const Texture2D&>(texture);
     glBindTexture(GL_TEXTURE_2D, resource->Texture);
     if (resource->Width == cpu.width() && resource->Height == cpu.height())
@@ -170,7 +172,26 @@ GlTextureResource& GlesRenderer::EnsureTexture(const Texture& texture)
     resource->Width = cpu.width();
     resource->Height = cpu.height();
     resource->Version = texture.version();
+    resource->HasMips = mips;
+    resource->BaseLevel = -1;
+    ApplyMipmapLimit(*resource);
     return *resource;
+}
+
+void GlesRenderer::ApplyMipmapLimit(GlTextureResource& resource)
+{
+    if (!resource.HasMips)
+        return;
+    // Never past the last level: a 1 x 1 texture keeps level 0.
+    int levels = 0;
+    for (int size = std::max(resource.Width, resource.Height); size > 1; size /= 2)
+        ++levels;
+    const int base = std::min(textureMipmapLimit(), levels);
+    if (resource.BaseLevel == base)
+        return;
+    glBindTexture(GL_TEXTURE_2D, resource.Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+    resource.BaseLevel = base;
 }
 
 GlTextureResource& GlesRenderer::EnsureTarget(RenderTexture& target)
@@ -370,26 +391,24 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
     glUseProgram(program->Id());
     const GlMat4 model = ToGl(draw.Model);
     const GlMat3 normal = NormalMatrix(draw.Model);
-    glUniformMatrix4fv(program->Uniform("u_Model"), 1, GL_FALSE, model.data());
-    glUniformMatrix4fv(program->Uniform("u_View"), 1, GL_FALSE, state.View.data());
-    glUniformMatrix4fv(program->Uniform("u_Projection"), 1, GL_FALSE, state.Projection.data());
-    glUniformMatrix3fv(program->Uniform("u_NormalMatrix"), 1, GL_FALSE, normal.data());
-    glUniform3f(program->Uniform("u_CameraPosition"), state.CameraPosition.x, state.CameraPosition.y,
-                state.CameraPosition.z);
-    glUniform1i(program->Uniform("u_LightCount"), state.LightCount);
-    glUniform3fv(program->Uniform("u_LightDirection"), MaxLights, state.LightDirections);
-    glUniform3fv(program->Uniform("u_LightColor"), MaxLights, state.LightColors);
-    glUniform3fv(program->Uniform("u_AmbientColor"), 1, state.Ambient);
+    const GlProgram::BuiltIns& u = program->builtIns();
+    glUniformMatrix4fv(u.Model, 1, GL_FALSE, model.data());
+    glUniformMatrix4fv(u.View, 1, GL_FALSE, state.View.data());
+    glUniformMatrix4fv(u.Projection, 1, GL_FALSE, state.Projection.data());
+    glUniformMatrix3fv(u.NormalMatrix, 1, GL_FALSE, normal.data());
+    glUniform3f(u.CameraPosition, state.CameraPosition.x, state.CameraPosition.y, state.CameraPosition.z);
+    glUniform1i(u.LightCount, state.LightCount);
+    glUniform3fv(u.LightDirection, MaxLights, state.LightDirections);
+    glUniform3fv(u.LightColor, MaxLights, state.LightColors);
+    glUniform3fv(u.AmbientColor, 1, state.Ambient);
 
     // Material values, overridden per draw; unset values read 0, white or the white texture.
     GLint unit = 0;
-    for (const auto& [uniform, type] : program->UniformTypes()) {
-        if (uniform.rfind("u_", 0) == 0)
-            continue;
-        const int id = Shader::PropertyToID(uniform);
+    for (const GlProgram::PropertyUniform& uniform : program->PropertyUniforms()) {
+        const int id = uniform.PropertyId;
         const MaterialPropertySet& values = draw.Overrides.Has(id) ? draw.Overrides : material.properties();
-        const GLint location = program->Uniform(uniform);
-        switch (type) {
+        const GLint location = uniform.Location;
+        switch (uniform.Type) {
         case GL_FLOAT:
             glUniform1f(location, values.GetFloat(id));
             break;
@@ -402,9 +421,9 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
         case GL_FLOAT_VEC4: {
             Vector4 v = values.HasVector(id) ? values.GetVector(id) : Vector4(1.0f, 1.0f, 1.0f, 1.0f);
             const float data[4] = {v.x, v.y, v.z, v.w};
-            if (type == GL_FLOAT_VEC2)
+            if (uniform.Type == GL_FLOAT_VEC2)
                 glUniform2fv(location, 1, data);
-            else if (type == GL_FLOAT_VEC3)
+            else if (uniform.Type == GL_FLOAT_VEC3)
                 glUniform3fv(location, 1, data);
             else
                 glUniform4fv(location, 1, data);

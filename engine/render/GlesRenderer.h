@@ -55,6 +55,7 @@ private:
 
     GlTextureResource& EnsureTexture(const Texture& texture);
     GlTextureResource& EnsureTarget(RenderTexture& target);
+    void ApplyMipmapLimit(GlTextureResource& resource);
     GlMeshResource* EnsureMesh(const Mesh& mesh);
     GlProgram* ProgramFor(const std::string& shaderName);
     unsigned WhiteTexture();

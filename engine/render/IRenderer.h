@@ -28,6 +28,9 @@ public:
     // Shaders materials may name; game code registers its own here.
     virtual ShaderLibrary& shaders() = 0;
 
+    // Mip levels skipped when sampling mip-mapped textures (quality settings).
+    virtual void SetTextureMipmapLimit(int limit) = 0;
+
     // Frame: BeginFrame delivers the read-backs requested in earlier frames; EndFrame shows
     // the screen in the window, when there is one.
     virtual void BeginFrame() = 0;

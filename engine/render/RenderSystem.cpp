@@ -83,6 +83,7 @@ void RenderSystem::RenderCamera(Camera& camera)
 
 void RenderSystem::OnRender()
 {
+    _renderer->SetTextureMipmapLimit(_quality.globalTextureMipmapLimit());
     for (Camera* camera : Camera::allCameras(_world))
         World::Guarded(camera->name(), [&] { RenderCamera(*camera); });
 

@@ -5,6 +5,7 @@
 // lights), serves screen captures of the frame just drawn, then presents.
 #include "engine/core/WorldSystem.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexturePool.h"
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
     IRenderer& renderer() { return *_renderer; }
     const IRenderer& renderer() const { return *_renderer; }
     RenderTexturePool& temporaryTargets() { return _pool; }
+    // Applied to the renderer at every render step.
+    QualitySettings& quality() { return _quality; }
+    const QualitySettings& quality() const { return _quality; }
 
     void OnPollInput() override;
     void OnRender() override;
@@ -52,6 +56,7 @@ private:
     World& _world;
     std::unique_ptr<IRenderer> _renderer;
     RenderTexturePool _pool;
+    QualitySettings _quality;
     std::vector<PendingCapture> _captures;
     int _framesRendered = 0;
 };

@@ -16,6 +16,8 @@ public:
     int screenHeight() const override { return _screenHeight; }
     void SetScreenSize(int width, int height) override;
     ShaderLibrary& shaders() override { return _shaders; }
+    void SetTextureMipmapLimit(int limit) override { _mipmapLimit = limit < 0 ? 0 : limit; }
+    int textureMipmapLimit() const { return _mipmapLimit; }
 
     void BeginFrame() override;
     bool ReadPixels(const Texture* source, int x, int y, int width, int height, Texture2D& destination, int destX = 0,
@@ -42,6 +44,7 @@ private:
     int _screenWidth;
     int _screenHeight;
     ShaderLibrary _shaders;
+    int _mipmapLimit = 0;
     std::vector<PendingReadback> _pending;
 };
 

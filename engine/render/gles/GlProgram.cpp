@@ -1,5 +1,7 @@
 #include "engine/render/gles/GlProgram.h"
 
+#include "engine/render/Shader.h"
+
 #include <vector>
 
 namespace Engine {
@@ -74,9 +76,20 @@ GlProgram::GlProgram(GLuint id) : _id(id)
         std::string uniform(name.data(), static_cast<std::size_t>(length));
         if (auto bracket = uniform.find('['); bracket != std::string::npos)
             uniform.resize(bracket);
-        _uniformTypes[uniform] = type;
-        _locations[uniform] = glGetUniformLocation(id, uniform.c_str());
+        const GLint location = glGetUniformLocation(id, uniform.c_str());
+        _locations[uniform] = location;
+        if (uniform.rfind("u_", 0) != 0)
+            _properties.push_back({Shader::PropertyToID(uniform), type, location});
     }
+    _builtIns.Model = Uniform("u_Model");
+    _builtIns.View = Uniform("u_View");
+    _builtIns.Projection = Uniform("u_Projection");
+    _builtIns.NormalMatrix = Uniform("u_NormalMatrix");
+    _builtIns.CameraPosition = Uniform("u_CameraPosition");
+    _builtIns.LightCount = Uniform("u_LightCount");
+    _builtIns.LightDirection = Uniform("u_LightDirection");
+    _builtIns.LightColor = Uniform("u_LightColor");
+    _builtIns.AmbientColor = Uniform("u_AmbientColor");
 }
 
 GlProgram::~GlProgram()

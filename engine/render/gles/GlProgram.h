@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -23,15 +24,29 @@ public:
     GLuint Id() const { return _id; }
     // -1 for a uniform the program does not have (or the compiler removed).
     GLint Uniform(const std::string& name) const;
-    // Active uniforms by name with their GL types (floats, vectors, samplers...).
-    const std::unordered_map<std::string, GLenum>& UniformTypes() const { return _uniformTypes; }
+    // Uniforms fed from material properties (every active uniform not starting "u_"), with
+    // their property ids looked up once.
+    struct PropertyUniform {
+        int PropertyId = -1;
+        GLenum Type = 0;
+        GLint Location = -1;
+    };
+    const std::vector<PropertyUniform>& PropertyUniforms() const { return _properties; }
+
+    // The per-draw uniforms every shader may declare (-1 when it does not).
+    struct BuiltIns {
+        GLint Model = -1, View = -1, Projection = -1, NormalMatrix = -1, CameraPosition = -1;
+        GLint LightCount = -1, LightDirection = -1, LightColor = -1, AmbientColor = -1;
+    };
+    const BuiltIns& builtIns() const { return _builtIns; }
 
 private:
     explicit GlProgram(GLuint id);
 
     GLuint _id = 0;
     std::unordered_map<std::string, GLint> _locations;
-    std::unordered_map<std::string, GLenum> _uniformTypes;
+    std::vector<PropertyUniform> _properties;
+    BuiltIns _builtIns;
 };
 
 } // namespace Engine

@@ -22,6 +22,8 @@ public:
     int Width = 0;
     int Height = 0;
     std::uint64_t Version = 0;
+    bool HasMips = false;
+    int BaseLevel = 0;
 
     // Made by the renderer holding this token (a later renderer at the same address is not it).
     bool BelongsTo(const std::shared_ptr<int>& alive) const

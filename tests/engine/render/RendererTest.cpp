@@ -229,6 +229,33 @@ TEST_F(GlesRendering, AsyncReadBackDeliversThePixelsNextFrame)
     EXPECT_EQ(red, 256);
 }
 
+TEST_F(GlesRendering, MipmapLimitSamplesTheSmallerLevel)
+{
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetFilterMode(FilterMode::Trilinear);
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    for (int y = 0; y < 2; ++y) {
+        texture->SetPixel32(0, y, Color32(255, 0, 0, 255));
+        texture->SetPixel32(1, y, Color32(0, 0, 255, 255));
+    }
+    texture->Apply();
+    auto material = MakeUnlit(Color(1, 1, 1, 1));
+    material->SetMainTexture(texture);
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    RenderView view;
+    view.Target = target;
+    DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
+
+    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
+    EXPECT_EQ(_renderer->ReadTexture(target.get())->GetPixel32(0, 8), Color32(255, 0, 0, 255));
+
+    _renderer->SetTextureMipmapLimit(1); // the 1 x 1 level: red and blue averaged
+    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
+    Color32 averaged = _renderer->ReadTexture(target.get())->GetPixel32(0, 8);
+    EXPECT_NEAR(averaged.r, 128, 2);
+    EXPECT_NEAR(averaged.b, 128, 2);
+}
+
 TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
 {
     LogCapture log;
