@@ -7,7 +7,11 @@
 // logged and ignored.
 #include "engine/di/DiContainer.h"
 #include "engine/di/InstanceProvider.h"
+#include "engine/di/NewObjectProvider.h"
 #include "engine/di/NewSingleProvider.h"
+#include "engine/di/TemplateProvider.h"
+
+#include "engine/core/Component.h"
 
 #include "engine/core/Log.h"
 
@@ -34,7 +38,10 @@ public:
         }
         p.concrete = typeid(Concrete);
         p.concreteName = TypeName<Concrete>();
-        if constexpr (ImplementsAll && std::is_default_constructible_v<Concrete> && !std::is_abstract_v<Concrete>) {
+        static_assert(!IsComponent || !Injectable<Concrete> || std::is_base_of_v<IInjectable, Concrete>,
+                      "a component that takes injection derives from IInjectable, so tree walks find it");
+        // Components are made on an object (FromNewObject, FromTemplate), never loose.
+        if constexpr (ImplementsAll && !IsComponent && std::is_default_constructible_v<Concrete> && !std::is_abstract_v<Concrete>) {
             p.makeProvider = [] { return std::make_shared<NewSingleProvider<Concrete>>(); };
             p.shareByConcrete = true;
         }
@@ -81,6 +88,22 @@ public:
         return *this;
     }
 
+    // "On a new object": the single is this component added to a new, empty object (named
+    // after the type unless given a name).
+    BindingBuilder& FromNewObject(std::string objectName = {})
+    {
+        static_assert(IsComponent, "FromNewObject makes a component");
+        SetProvider([objectName] { return std::make_shared<NewObjectProvider<Concrete>>(objectName); }, true);
+        return *this;
+    }
+
+    // "From template": the single is the first Concrete component of a new copy of the template.
+    BindingBuilder& FromTemplate(Template source)
+    {
+        SetProvider([source] { return std::make_shared<TemplateProvider<Concrete>>(source); }, true);
+        return *this;
+    }
+
     // A null instance binds nothing (logged), so the statement can still be chained.
     BindingBuilder& Discard()
     {
@@ -102,6 +125,7 @@ private:
         return *_pending;
     }
 
+    static constexpr bool IsComponent = std::is_base_of_v<Component, Concrete>;
     static constexpr bool ImplementsAll = (std::is_convertible_v<Concrete*, Contracts*> && ...);
 
     template <typename F>

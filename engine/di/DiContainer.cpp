@@ -1,7 +1,10 @@
 #include "engine/di/DiContainer.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/di/TreeInjector.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +21,29 @@ std::string ContractNames(const Detail::PendingBinding& pending)
         names += (names.empty() ? "" : ", ") + c.name;
     return names;
 }
+
+// GameObject::Create puts parentless objects in the world's active scene; while a container
+// makes objects, that is the container's object scene.
+class ActiveSceneScope {
+public:
+    explicit ActiveSceneScope(Scene* scene)
+        : _world(scene ? &scene->world() : nullptr), _previous(_world ? _world->activeScene() : nullptr)
+    {
+        if (_world)
+            _world->SetActiveScene(scene);
+    }
+    ~ActiveSceneScope()
+    {
+        if (_world)
+            _world->SetActiveScene(_previous);
+    }
+    ActiveSceneScope(const ActiveSceneScope&) = delete;
+    ActiveSceneScope& operator=(const ActiveSceneScope&) = delete;
+
+private:
+    World* _world;
+    Scene* _previous;
+};
 
 } // namespace
 
@@ -163,6 +189,62 @@ std::string DiContainer::InjectingSuffix() const
     if (_injecting.empty())
         return {};
     return Format(" (while injecting {0})", TypeName(*_injecting.back()));
+}
+
+void DiContainer::InjectGameObject(GameObject& root)
+{
+    FlushBindings();
+    TreeInjector::Inject(root, *this);
+}
+
+GameObject* DiContainer::InstantiateWithInjection(const Template& source, Transform* parent)
+{
+    GameObject* root = BuildInactive(source, parent);
+    if (!root)
+        return nullptr;
+    InjectGameObject(*root);
+    ActivateAsTemplate(*root, source);
+    return root;
+}
+
+Scene* DiContainer::objectScene() const
+{
+    for (const DiContainer* c = this; c; c = c->_parent)
+        if (c->_objectScene)
+            return c->_objectScene;
+    return nullptr;
+}
+
+GameObject* DiContainer::CreateInactiveObject(const std::string& name)
+{
+    ActiveSceneScope scope(objectScene());
+    return GameObject::Create(name, nullptr, false);
+}
+
+GameObject* DiContainer::BuildInactive(const Template& source, Transform* parent)
+{
+    if (!source.build) {
+        Log::Error(Format("DiContainer: the template '{0}' has no builder", source.address));
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    {
+        ActiveSceneScope scope(parent ? nullptr : objectScene());
+        root = source.build(parent);
+    }
+    if (!root) {
+        Log::Error(Format("DiContainer: the template '{0}' built nothing", source.address));
+        return nullptr;
+    }
+    if (root->activeSelf())
+        Log::Warning(Format("DiContainer: the template '{0}' was built active, so it may wake before it is injected", source.address),
+                     root->name());
+    return root;
+}
+
+void DiContainer::ActivateAsTemplate(GameObject& root, const Template& source)
+{
+    root.SetActive(source.activeSelf);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 // Dependency-injection container. Bindings map (contract type, id) to a provider; a request
 // that finds nothing here asks the parent (the app-wide container is the parent of a scene's,
 // a scene's the parent of a car's). Injection is method injection: see Injectable.h.
+#include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/BindingId.h"
 #include "engine/di/IInstaller.h"
@@ -9,9 +10,11 @@
 #include "engine/di/Injectable.h"
 #include "engine/di/InjectionException.h"
 #include "engine/di/PendingBinding.h"
+#include "engine/di/Template.h"
 
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -23,8 +26,15 @@ namespace Engine {
 
 template <typename Concrete, typename... Contracts>
 class BindingBuilder;
+class GameObject;
+class Scene;
+class Transform;
 template <typename T>
 class NewSingleProvider;
+template <typename T>
+class NewObjectProvider;
+template <typename T>
+class TemplateProvider;
 
 class DiContainer {
 public:
@@ -71,7 +81,14 @@ public:
     template <typename T>
     void QueueForInject(T& instance)
     {
-        Enqueue([this, &instance] { Inject(instance); });
+        if constexpr (std::is_base_of_v<Object, T>) {
+            Enqueue([this, ref = Ref<T>(&instance)] {
+                if (ref)
+                    Inject(*ref.get());
+            });
+        } else {
+            Enqueue([this, &instance] { Inject(instance); });
+        }
     }
 
     // -- start: the at-start singles in binding order, then the queued instances
@@ -108,9 +125,27 @@ public:
         }
     }
 
+    // -- object trees
+    // Injects a tree that already exists: every component, inactive ones included, in tree
+    // order; a subtree carrying installer components gets a child container of its own.
+    void InjectGameObject(GameObject& root);
+    // Builds the template's tree inactive under parent, injects every component, then gives
+    // the root the template's own active flag: the tree wakes as one batch. Null (logged) when
+    // the template builds nothing.
+    GameObject* InstantiateWithInjection(const Template& source, Transform* parent = nullptr);
+
+    // Objects this container makes without a parent go to this scene (the app-wide container
+    // puts them in the persistent scene). Unset: the parent's choice, else the active scene.
+    void SetObjectScene(Scene* scene) { _objectScene = scene; }
+    Scene* objectScene() const;
+
 private:
     template <typename T>
     friend class NewSingleProvider;
+    template <typename T>
+    friend class NewObjectProvider;
+    template <typename T>
+    friend class TemplateProvider;
 
     enum class Phase { Installing, Starting, Started };
     struct Binding {
@@ -141,6 +176,9 @@ private:
     void Enqueue(std::function<void()> inject);
     void Own(std::shared_ptr<void> single) { _owned.push_back(std::move(single)); }
     std::string InjectingSuffix() const;
+    GameObject* CreateInactiveObject(const std::string& name);
+    GameObject* BuildInactive(const Template& source, Transform* parent);
+    static void ActivateAsTemplate(GameObject& root, const Template& source);
 
     DiContainer* _parent;
     std::map<Key, Binding> _bindings;
@@ -150,6 +188,7 @@ private:
     std::vector<std::shared_ptr<void>> _owned; // singles in creation order, freed last-first
     std::shared_ptr<Detail::PendingBinding> _pending;
     std::vector<const std::type_info*> _injecting; // innermost last
+    Scene* _objectScene = nullptr;
     Phase _phase = Phase::Installing;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include "tests/support/LambdaInstaller.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 using namespace Engine;
+using Engine::Testing::MakeInstaller;
 
 namespace {
 
@@ -70,17 +73,6 @@ struct NeedsMissing {
     void Inject(DiContainer& c) { c.Resolve<Counter>("gold"); }
 };
 
-template <typename F>
-struct LambdaInstaller : IInstaller {
-    explicit LambdaInstaller(F f) : install(std::move(f)) {}
-    void InstallBindings(DiContainer& c) override { install(c); }
-    F install;
-};
-template <typename F>
-LambdaInstaller<F> MakeInstaller(F f)
-{
-    return LambdaInstaller<F>(std::move(f));
-}
 
 class DiContainerTest : public ::testing::Test {
 protected:
@@ -229,7 +221,7 @@ TEST_F(DiContainerTest, ResolvingDuringInstallationWorks)
         resolvedWhileInstalling = c.Resolve<ServiceA>();
         c.Bind<ServiceB>().AsSingle();
     });
-    container.Install(installer);
+    container.Install(*installer);
     EXPECT_NE(resolvedWhileInstalling, nullptr);
     container.Start();
     EXPECT_EQ(container.Resolve<ServiceA>(), resolvedWhileInstalling);
@@ -244,8 +236,8 @@ TEST_F(DiContainerTest, InstallersRunInOrderAndSeeEarlierBindings)
         c.Resolve<Counter>()->value = 3;
         seenBySecond = c.Resolve<Counter>()->value;
     });
-    container.Install(first);
-    container.Install(second);
+    container.Install(*first);
+    container.Install(*second);
     EXPECT_EQ(seenBySecond, 3);
 }
 
