@@ -79,3 +79,6 @@ private:
 };
 
 } // namespace Engine
+
+// The component queries above are defined with GameObject.
+#include "engine/core/GameObject.h"
