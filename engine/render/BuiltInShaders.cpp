@@ -168,11 +168,35 @@ void main()
 }
 )";
 
+// Coverage of a paint mask as seen on screen: every drawn pixel is red; green marks the
+// "done" pixels. _Channel weights (0 or 1 per RGBA) select the mask channels; a channel counts
+// as set at 0.5 and above. Without inversion a pixel is done where all selected channels are
+// set; with _InvertMask 2.0 where none of them is (neither dirty nor wet, say).
+const std::string MaskCoverageFragment = FragmentHeader + R"(
+uniform sampler2D _Mask;
+uniform float _InvertMask;
+uniform vec4 _Channel;
+
+void main()
+{
+    vec4 selected = step(vec4(0.5), texture(_Mask, v_UV0)) * step(vec4(0.5), _Channel);
+    float setCount = dot(selected, vec4(1.0));
+    float wanted = dot(step(vec4(0.5), _Channel), vec4(1.0));
+    float done = _InvertMask > 1.0 ? (setCount < 0.5 ? 1.0 : 0.0) : (setCount > wanted - 0.5 ? 1.0 : 0.0);
+    o_Color = vec4(1.0, done, 0.0, 1.0);
+}
+)";
+
 } // namespace
 
 const std::string& BuiltInShaders::StandardVertex()
 {
     return StandardVertexText;
+}
+
+std::string BuiltInShaders::FragmentPrelude()
+{
+    return FragmentHeader + LightingText;
 }
 
 std::vector<ShaderSource> BuiltInShaders::All()
@@ -181,6 +205,7 @@ std::vector<ShaderSource> BuiltInShaders::All()
         {ShaderLibrary::Lit, StandardVertexText, LitFragment},
         {ShaderLibrary::Unlit, StandardVertexText, UnlitFragment},
         {ShaderLibrary::CarPaint, StandardVertexText, CarPaintFragment},
+        {ShaderLibrary::MaskCoverage, StandardVertexText, MaskCoverageFragment},
     };
 }
 

@@ -10,6 +10,7 @@ class BuiltInShaders {
 public:
     static std::vector<ShaderSource> All();
     static const std::string& StandardVertex();
+    static std::string FragmentPrelude();
 };
 
 } // namespace Engine

@@ -28,4 +28,9 @@ const std::string& ShaderLibrary::StandardVertexSource()
     return BuiltInShaders::StandardVertex();
 }
 
+std::string ShaderLibrary::FragmentPrelude()
+{
+    return BuiltInShaders::FragmentPrelude();
+}
+
 } // namespace Engine

@@ -6,6 +6,8 @@
 // Conventions every shader follows:
 // - attributes: layout(location = 0) a_Position, 1 a_Normal, 2 a_Tangent (vec4), 3 a_Color,
 //   4..7 a_UV0..a_UV3;
+// - varyings from the standard vertex stage: v_WorldPosition, v_Normal (world), v_Color,
+//   v_UV0..v_UV3;
 // - per-draw uniforms: u_Model, u_View, u_Projection (mat4), u_NormalMatrix (mat3),
 //   u_CameraPosition (vec3), lights: u_LightCount (int), u_LightDirection[4] (direction the
 //   light travels), u_LightColor[4] (colour times intensity), u_AmbientColor (vec3);
@@ -27,6 +29,7 @@ public:
     static constexpr const char* Lit = "Lit";           // _BaseColor, _BaseMap, _Metallic, _Smoothness
     static constexpr const char* Unlit = "Unlit";       // _BaseColor, _BaseMap
     static constexpr const char* CarPaint = "CarPaint"; // see BuiltInShaders.cpp
+    static constexpr const char* MaskCoverage = "MaskCoverage"; // _Mask, _InvertMask, _Channel
 
     // Starts with the built-in shaders.
     ShaderLibrary();
@@ -41,6 +44,9 @@ public:
     // The vertex stage the built-in shaders share, for game shaders that only need their own
     // fragment stage.
     static const std::string& StandardVertexSource();
+    // Start of a fragment stage: version, precision, the varyings above, `out vec4 o_Color`
+    // and ShadeSurface(albedo, metallic, smoothness, normal, worldPosition) with the lights.
+    static std::string FragmentPrelude();
 
 private:
     std::unordered_map<std::string, ShaderSource> _sources;

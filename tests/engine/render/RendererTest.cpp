@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RendererFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Rects, ReadPixelsClip,
                                            ReadRectCase{0, 0, 4, 4, 2, 0, 8}, ReadRectCase{-2, 0, 4, 4, 0, 0, 8},
                                            ReadRectCase{3, 3, 4, 4, 0, 0, 1}, ReadRectCase{0, 0, 4, 4, 4, 4, 0}));
 
+TEST(RendererFactory, GivesTheKindAskedForOrFallsBackWithAWarning)
+{
+    LogCapture log;
+    std::unique_ptr<IRenderer> null = RendererFactory::Create(RendererKind::Null, 10, 20);
+    EXPECT_EQ(null->backendName(), "null");
+    EXPECT_EQ(null->screenHeight(), 20);
+    std::unique_ptr<IRenderer> headless = RendererFactory::Create(RendererKind::Headless, 10, 20);
+    if (headless->backendName() == "null")
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    else
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 class GlesRendering : public ::testing::Test {
 protected:
     void SetUp() override
@@ -254,6 +268,66 @@ TEST_F(GlesRendering, MipmapLimitSamplesTheSmallerLevel)
     Color32 averaged = _renderer->ReadTexture(target.get())->GetPixel32(0, 8);
     EXPECT_NEAR(averaged.r, 128, 2);
     EXPECT_NEAR(averaged.b, 128, 2);
+}
+
+TEST_F(GlesRendering, MaskCoverageMarksDrawnPixelsRedAndDoneOnesGreen)
+{
+    // Mask: left half dirty (R set), right half clean.
+    auto mask = std::make_shared<RenderTexture>(2, 1, 0);
+    mask->SetFilterMode(FilterMode::Point);
+    mask->SetCpuPixels(std::vector<Color32>{Color32(255, 0, 0, 255), Color32(0, 0, 0, 255)});
+    auto material = std::make_shared<Material>(ShaderLibrary::MaskCoverage);
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    MaterialPropertySet properties;
+    properties.SetTexture("_Mask", mask);
+    properties.SetVector("_Channel", Vector4(1, 0, 0, 0));
+    struct Case {
+        float Invert;
+        int ExpectedGreen;
+    };
+    for (Case c : {Case{0.0f, 16 * 32}, Case{2.0f, 16 * 32}}) {
+        properties.SetFloat("_InvertMask", c.Invert);
+        CommandBuffer commands("MasksRatioOnScreenCalculator");
+        commands.SetRenderTarget(target);
+        commands.ClearRenderTarget(true, true, Color(0, 0, 0, 1));
+        commands.SetViewProjectionMatrices(Matrix4x4::identity(), Matrix4x4::identity());
+        commands.DrawMesh(MakeQuad(0.5f), Matrix4x4::identity(), material, 0, &properties);
+        _renderer->Execute(commands);
+        std::shared_ptr<Texture2D> image = _renderer->ReadTexture(target.get());
+        int red = 0;
+        int green = 0;
+        for (Color32 p : image->GetPixels32()) {
+            red += p.r >= 128 ? 1 : 0;
+            green += p.g >= 128 ? 1 : 0;
+        }
+        EXPECT_EQ(red, 32 * 32);
+        EXPECT_EQ(green, c.ExpectedGreen);
+        // Which half is green depends on the inversion: the dirty half without it.
+        EXPECT_EQ(image->GetPixel32(20, 32).g >= 128, c.Invert < 1.0f);
+    }
+}
+
+TEST_F(GlesRendering, GameShadersBuiltOnThePreludeDrawAndReplaceOnes)
+{
+    const std::string fragment = ShaderLibrary::FragmentPrelude() + R"(
+uniform vec4 Tint;
+void main() { o_Color = vec4(ShadeSurface(Tint.rgb, 0.0, 0.5, v_Normal, v_WorldPosition) * 0.0 + Tint.rgb, 1.0); }
+)";
+    _renderer->shaders().Register({"Game/Tinted", ShaderLibrary::StandardVertexSource(), fragment});
+    auto material = std::make_shared<Material>("Game/Tinted");
+    material->SetColor("Tint", Color(1, 0, 0, 1));
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    RenderView view;
+    view.Target = target;
+    DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
+    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
+    EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Red, 256);
+
+    std::string blue = fragment;
+    blue.replace(blue.find("+ Tint.rgb"), 10, "+ Tint.bgr");
+    _renderer->shaders().Register({"Game/Tinted", ShaderLibrary::StandardVertexSource(), blue});
+    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
+    EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Blue, 256);
 }
 
 TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
