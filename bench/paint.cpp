@@ -1,0 +1,107 @@
+// A 5 cm sphere hit on masks of a car-sized body through the texel grid, next to a brute-force
+// pass that tests every mapped texel. Counters: texels touched and ns per touched texel.
+#include "CarSizedMesh.h"
+#include "engine/paint/TexelBrush.h"
+#include "engine/paint/TexelSurfaceMap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Engine::Color32;
+using Engine::Vector3;
+
+struct Fixture {
+    CarSizedMesh mesh;
+    std::unique_ptr<Engine::TexelSurfaceMap> map;
+    std::vector<Color32> pixels;
+    std::vector<Vector3> scattered;
+    std::vector<Vector3> stroke;
+
+    explicit Fixture(int size)
+    {
+        Engine::TexelMapInput input{mesh.positions, mesh.uvs, mesh.indices, size, size};
+        map = std::make_unique<Engine::TexelSurfaceMap>(input);
+        pixels.assign(static_cast<size_t>(size) * size, Color32(0, 0, 0, 255));
+        // Hits spread over the whole surface (every 97th vertex: cold caches), and a stroke:
+        // consecutive vertices of one face row, 2-3 cm apart, as a tool moves every frame.
+        for (size_t i = 0; i < mesh.positions.size(); i += 97)
+            scattered.push_back(mesh.positions[i]);
+        for (size_t i = 0; i < 42 * 42; ++i)
+            stroke.push_back(mesh.positions[i]);
+    }
+};
+
+Fixture& FixtureFor(int size)
+{
+    static Fixture f64(64), f128(128), f512(512);
+    return size == 64 ? f64 : (size == 128 ? f128 : f512);
+}
+
+const Engine::TexelBrush kBrush(Engine::BlendMode::AlphaBlend, Engine::Color(1, 0, 0, 1), 0.8f, Engine::Vector4(1, 1, 1, 1));
+constexpr float kRadius = 0.05f;
+
+void SphereHit(benchmark::State& state, bool alongStroke)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    const std::vector<Vector3>& points = alongStroke ? f.stroke : f.scattered;
+    size_t next = 0;
+    int64_t touched = 0;
+    for (auto _ : state) {
+        const Vector3 c = points[next++ % points.size()];
+        f.map->ForEachInSphere(c, kRadius, [&](uint32_t t) {
+            kBrush.Apply(f.pixels[t]);
+            ++touched;
+        });
+    }
+    benchmark::DoNotOptimize(f.pixels.data());
+    state.counters["texels_touched"] = static_cast<double>(touched) / static_cast<double>(state.iterations());
+    state.counters["ns_per_texel"] = benchmark::Counter(static_cast<double>(touched), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["mapped"] = f.map->mappedCount();
+}
+
+void BM_SphereHitScattered(benchmark::State& state) { SphereHit(state, false); }
+void BM_SphereHitStroke(benchmark::State& state) { SphereHit(state, true); }
+
+void BM_SphereHitBruteForce(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    size_t next = 0;
+    const float r2 = kRadius * kRadius;
+    for (auto _ : state) {
+        const Vector3 c = f.scattered[next++ % f.scattered.size()];
+        for (int e = 0; e < f.map->mappedCount(); ++e)
+            if ((f.map->EntryPosition(e) - c).sqrMagnitude() <= r2)
+                kBrush.Apply(f.pixels[f.map->EntryTexel(e)]);
+    }
+    benchmark::DoNotOptimize(f.pixels.data());
+}
+
+void BM_WholeMeshFill(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        f.map->ForEach([&](uint32_t t) { kBrush.Apply(f.pixels[t]); });
+    benchmark::DoNotOptimize(f.pixels.data());
+}
+
+void BM_BuildTexelMap(benchmark::State& state)
+{
+    CarSizedMesh mesh;
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Engine::TexelSurfaceMap map(Engine::TexelMapInput{mesh.positions, mesh.uvs, mesh.indices, size, size});
+        benchmark::DoNotOptimize(map.mappedCount());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SphereHitScattered)->Arg(64)->Arg(128)->Arg(512);
+BENCHMARK(BM_SphereHitStroke)->Arg(64)->Arg(128)->Arg(512);
+BENCHMARK(BM_SphereHitBruteForce)->Arg(64)->Arg(128)->Arg(512);
+BENCHMARK(BM_WholeMeshFill)->Arg(64)->Arg(512);
+BENCHMARK(BM_BuildTexelMap)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,241 @@
+#include "engine/paint/TexelSurfaceMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace Engine {
+
+namespace {
+
+constexpr float kInsideEpsilon = 1e-6f;
+
+float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+// Welds positions by rounding to a fine grid, so the two copies of a seam vertex match.
+struct PositionKey {
+    long long x, y, z;
+    bool operator<(const PositionKey& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
+    bool operator==(const PositionKey& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+PositionKey KeyOf(Vector3 p, float quantum)
+{
+    return {std::llround(p.x / quantum), std::llround(p.y / quantum), std::llround(p.z / quantum)};
+}
+
+} // namespace
+
+TexelSurfaceMap::TexelSurfaceMap(const TexelMapInput& input) : _width(std::max(input.width, 0)), _height(std::max(input.height, 0))
+{
+    _mapped.assign(static_cast<size_t>(_width) * _height, 0);
+    if (_width == 0 || _height == 0 || input.uvs.size() < input.positions.size())
+        return;
+    std::vector<Vector3> positionOf(_mapped.size());
+    Rasterise(input, positionOf);
+    _islandTexels = static_cast<int>(std::count(_mapped.begin(), _mapped.end(), 1));
+    if (input.seamDilationTexels > 0.0f)
+        DilateSeams(input, positionOf);
+    BuildGrid(positionOf);
+}
+
+void TexelSurfaceMap::Rasterise(const TexelMapInput& input, std::vector<Vector3>& positionOf)
+{
+    const size_t vertexCount = input.positions.size();
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    for (size_t i = 0; i + 2 < input.indices.size(); i += 3) {
+        const uint32_t i0 = input.indices[i], i1 = input.indices[i + 1], i2 = input.indices[i + 2];
+        if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount)
+            continue;
+        // Texel space: texel (x, y) has its centre at (x + 0.5, y + 0.5).
+        const Vector2 a(input.uvs[i0].x * w, input.uvs[i0].y * h);
+        const Vector2 b(input.uvs[i1].x * w, input.uvs[i1].y * h);
+        const Vector2 c(input.uvs[i2].x * w, input.uvs[i2].y * h);
+        const float area = Cross2(b - a, c - a);
+        if (std::fabs(area) < 1e-12f)
+            continue;
+        const float invArea = 1.0f / area;
+        const int xMin = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}) - 0.5f)));
+        const int xMax = std::min(_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}) - 0.5f)));
+        const int yMin = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}) - 0.5f)));
+        const int yMax = std::min(_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}) - 0.5f)));
+        const Vector3 pa = input.positions[i0], pb = input.positions[i1], pc = input.positions[i2];
+        for (int y = yMin; y <= yMax; ++y) {
+            for (int x = xMin; x <= xMax; ++x) {
+                const size_t texel = static_cast<size_t>(y) * _width + x;
+                if (_mapped[texel])
+                    continue; // overlapping UVs: the first triangle keeps the texel
+                const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float wa = Cross2(b - p, c - p) * invArea;
+                const float wb = Cross2(c - p, a - p) * invArea;
+                const float wc = 1.0f - wa - wb;
+                if (wa < -kInsideEpsilon || wb < -kInsideEpsilon || wc < -kInsideEpsilon)
+                    continue;
+                _mapped[texel] = 1;
+                positionOf[texel] = pa * wa + pb * wb + pc * wc;
+            }
+        }
+    }
+}
+
+void TexelSurfaceMap::DilateSeams(const TexelMapInput& input, std::vector<Vector3>& positionOf)
+{
+    // A seam edge is a 3D edge used by triangles whose UVs along it differ.
+    Bounds meshBounds;
+    bool first = true;
+    for (const Vector3& p : input.positions) {
+        if (first) {
+            meshBounds = Bounds(p, Vector3::zero());
+            first = false;
+        }
+        meshBounds.Encapsulate(p);
+    }
+    const float quantum = std::max(meshBounds.size().magnitude() * 1e-6f, 1e-9f);
+    const float uvQuantum = 0.5f / static_cast<float>(std::max(_width, _height)); // half a texel
+    struct EdgeUse {
+        uint32_t from, to; // vertex indices, in the order of the key's ends
+    };
+    std::map<std::pair<PositionKey, PositionKey>, std::vector<EdgeUse>> edges;
+    const size_t vertexCount = input.positions.size();
+    for (size_t i = 0; i + 2 < input.indices.size(); i += 3) {
+        const uint32_t tri[3] = {input.indices[i], input.indices[i + 1], input.indices[i + 2]};
+        if (tri[0] >= vertexCount || tri[1] >= vertexCount || tri[2] >= vertexCount)
+            continue;
+        for (int e = 0; e < 3; ++e) {
+            uint32_t u = tri[e], v = tri[(e + 1) % 3];
+            PositionKey ku = KeyOf(input.positions[u], quantum), kv = KeyOf(input.positions[v], quantum);
+            if (kv < ku) {
+                std::swap(ku, kv);
+                std::swap(u, v);
+            }
+            if (ku == kv)
+                continue;
+            edges[{ku, kv}].push_back({u, v});
+        }
+    }
+    auto sameUv = [&](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= uvQuantum && std::fabs(a.y - b.y) <= uvQuantum; };
+
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    const float reach = input.seamDilationTexels;
+    std::vector<float> bestDistance(_mapped.size(), reach * reach);
+    std::vector<uint8_t> dilated(_mapped.size(), 0);
+    for (const auto& [key, uses] : edges) {
+        if (uses.size() < 2)
+            continue; // an open border, not a seam
+        for (const EdgeUse& use : uses) {
+            bool seam = false;
+            for (const EdgeUse& other : uses)
+                if (!sameUv(input.uvs[use.from], input.uvs[other.from]) || !sameUv(input.uvs[use.to], input.uvs[other.to]))
+                    seam = true;
+            if (!seam)
+                continue;
+            const Vector2 a(input.uvs[use.from].x * w, input.uvs[use.from].y * h);
+            const Vector2 b(input.uvs[use.to].x * w, input.uvs[use.to].y * h);
+            const Vector3 pa = input.positions[use.from], pb = input.positions[use.to];
+            const Vector2 ab = b - a;
+            const float len2 = Vector2::Dot(ab, ab);
+            const int xMin = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach - 0.5f)));
+            const int xMax = std::min(_width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach - 0.5f)));
+            const int yMin = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach - 0.5f)));
+            const int yMax = std::min(_height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach - 0.5f)));
+            for (int y = yMin; y <= yMax; ++y) {
+                for (int x = xMin; x <= xMax; ++x) {
+                    const size_t texel = static_cast<size_t>(y) * _width + x;
+                    if (_mapped[texel])
+                        continue;
+                    const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                    const float t = len2 > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+                    const Vector2 closest(a.x + ab.x * t, a.y + ab.y * t);
+                    const Vector2 d = p - closest;
+                    const float dist2 = Vector2::Dot(d, d);
+                    if (dist2 > bestDistance[texel])
+                        continue;
+                    bestDistance[texel] = dist2;
+                    dilated[texel] = 1;
+                    positionOf[texel] = pa + (pb - pa) * t;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < _mapped.size(); ++i)
+        _mapped[i] = _mapped[i] | dilated[i];
+}
+
+void TexelSurfaceMap::BuildGrid(const std::vector<Vector3>& positionOf)
+{
+    std::vector<uint32_t> texels;
+    for (size_t i = 0; i < _mapped.size(); ++i)
+        if (_mapped[i])
+            texels.push_back(static_cast<uint32_t>(i));
+    if (texels.empty()) {
+        _cellStart.assign(2, 0);
+        return;
+    }
+    Vector3 lo = positionOf[texels[0]], hi = lo;
+    for (uint32_t t : texels) {
+        lo = Vector3::Min(lo, positionOf[t]);
+        hi = Vector3::Max(hi, positionOf[t]);
+    }
+    _bounds.SetMinMax(lo, hi);
+
+    // Cell size: about one cell per mapped texel, found by bisection so flat meshes work too.
+    const Vector3 extent = hi - lo;
+    const double target = static_cast<double>(texels.size());
+    auto cellsFor = [&](double cell) {
+        double n = 1.0;
+        for (int axis = 0; axis < 3; ++axis)
+            n *= std::max(1.0, std::ceil(extent[axis] / cell));
+        return n;
+    };
+    double lowCell = 1e-6, highCell = std::max({extent.x, extent.y, extent.z, 1e-6f}) * 1.0001;
+    for (int iter = 0; iter < 40; ++iter) {
+        const double mid = std::sqrt(lowCell * highCell);
+        if (cellsFor(mid) > target)
+            lowCell = mid;
+        else
+            highCell = mid;
+    }
+    _cell = static_cast<float>(highCell);
+    _invCell = 1.0f / _cell;
+    _gridMin = lo;
+    for (int axis = 0; axis < 3; ++axis)
+        _dims[axis] = std::max(1, static_cast<int>(std::ceil(extent[axis] / _cell)));
+
+    auto cellOf = [&](Vector3 p) {
+        int c[3];
+        for (int axis = 0; axis < 3; ++axis)
+            c[axis] = std::clamp(static_cast<int>((p[axis] - _gridMin[axis]) * _invCell), 0, _dims[axis] - 1);
+        return CellIndex(c[0], c[1], c[2]);
+    };
+    const size_t cellCount = static_cast<size_t>(_dims[0]) * _dims[1] * _dims[2];
+    _cellStart.assign(cellCount + 1, 0);
+    std::vector<uint32_t> cellOfTexel(texels.size());
+    for (size_t i = 0; i < texels.size(); ++i) {
+        cellOfTexel[i] = static_cast<uint32_t>(cellOf(positionOf[texels[i]]));
+        ++_cellStart[cellOfTexel[i] + 1];
+    }
+    for (size_t c = 0; c < cellCount; ++c)
+        _cellStart[c + 1] += _cellStart[c];
+    std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
+    _entries.resize(texels.size());
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const uint32_t slot = cursor[cellOfTexel[i]]++;
+        const Vector3 p = positionOf[texels[i]];
+        _entries[slot] = {p.x, p.y, p.z, texels[i]};
+    }
+}
+
+bool TexelSurfaceMap::SphereContainsAll(Vector3 center, float radius) const
+{
+    if (_entries.empty())
+        return true;
+    // The farthest corner of the bounds lies within the sphere.
+    const Vector3 lo = _bounds.min(), hi = _bounds.max();
+    const Vector3 far(std::max(std::fabs(center.x - lo.x), std::fabs(center.x - hi.x)),
+                      std::max(std::fabs(center.y - lo.y), std::fabs(center.y - hi.y)),
+                      std::max(std::fabs(center.z - lo.z), std::fabs(center.z - hi.z)));
+    return far.sqrMagnitude() <= radius * radius;
+}
+
+} // namespace Engine

@@ -1,0 +1,131 @@
+#pragma once
+// Where each texel of a texture lies on a mesh: the object-space position of every texel whose
+// centre falls inside a UV island, rasterised once per mesh, UV set and texture size. Texels just
+// outside an island edge that is a UV seam (the same 3D edge laid out twice in UV) are mapped
+// too, onto that edge, so bilinear sampling across a seam never reads unpainted texels. The
+// positions are bucketed in a uniform 3D grid so a sphere query touches only nearby texels.
+#include "engine/core/Bounds.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+struct TexelMapInput {
+    std::span<const Vector3> positions;
+    std::span<const Vector2> uvs;      // one per position
+    std::span<const uint32_t> indices; // three per triangle
+    int width = 0;
+    int height = 0;
+    float seamDilationTexels = 1.5f;   // 0 turns seam dilation off
+};
+
+class TexelSurfaceMap {
+public:
+    explicit TexelSurfaceMap(const TexelMapInput& input);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Mapped texels: inside islands plus the seam dilation.
+    int mappedCount() const { return static_cast<int>(_entries.size()); }
+    int islandCount() const { return _islandTexels; }
+    const Bounds& bounds() const { return _bounds; }
+    bool IsMapped(int texel) const { return texel >= 0 && texel < static_cast<int>(_mapped.size()) && _mapped[texel]; }
+
+    // Calls visit(texelIndex) for every mapped texel within radius of center (object space).
+    template <typename Visit>
+    void ForEachInSphere(Vector3 center, float radius, Visit&& visit) const;
+    // Every mapped texel, in texel order (sequential writes).
+    template <typename Visit>
+    void ForEach(Visit&& visit) const
+    {
+        const uint8_t* mapped = _mapped.data();
+        const uint32_t count = static_cast<uint32_t>(_mapped.size());
+        for (uint32_t t = 0; t < count; ++t)
+            if (mapped[t])
+                visit(t);
+    }
+    // True when the sphere holds every mapped texel (callers then fill without the grid).
+    bool SphereContainsAll(Vector3 center, float radius) const;
+
+    // Object-space position of the i-th entry in grid order (for tests and decals).
+    Vector3 EntryPosition(int entry) const { return {_entries[entry].x, _entries[entry].y, _entries[entry].z}; }
+    uint32_t EntryTexel(int entry) const { return _entries[entry].texel; }
+
+private:
+    void Rasterise(const TexelMapInput& input, std::vector<Vector3>& positionOf);
+    void DilateSeams(const TexelMapInput& input, std::vector<Vector3>& positionOf);
+    void BuildGrid(const std::vector<Vector3>& positionOf);
+    int CellIndex(int ix, int iy, int iz) const { return (ix * _dims[1] + iy) * _dims[2] + iz; }
+
+    int _width = 0;
+    int _height = 0;
+    int _islandTexels = 0;
+    std::vector<uint8_t> _mapped;
+
+    // 16 bytes: a cache line holds four. Sorted by cell; cells ordered x, then y, then z, so
+    // a z-run of cells is one range.
+    struct Entry {
+        float x, y, z;
+        uint32_t texel;
+    };
+    std::vector<Entry> _entries;
+    std::vector<uint32_t> _cellStart; // cell c holds entries [_cellStart[c], _cellStart[c + 1])
+    Bounds _bounds;
+    Vector3 _gridMin;
+    float _invCell = 1.0f;
+    float _cell = 1.0f;
+    int _dims[3] = {1, 1, 1};
+};
+
+template <typename Visit>
+void TexelSurfaceMap::ForEachInSphere(Vector3 center, float radius, Visit&& visit) const
+{
+    if (_entries.empty() || !(radius > 0.0f))
+        return;
+    const float r2 = radius * radius;
+    auto cellOf = [&](float v, int axis) {
+        const float base = axis == 0 ? _gridMin.x : (axis == 1 ? _gridMin.y : _gridMin.z);
+        const float f = (v - base) * _invCell;
+        if (!(f > 0.0f))
+            return 0;
+        return f >= static_cast<float>(_dims[axis] - 1) ? _dims[axis] - 1 : static_cast<int>(f);
+    };
+    const Vector3 lo = center - Vector3(radius, radius, radius);
+    const Vector3 hi = center + Vector3(radius, radius, radius);
+    const Vector3 bmin = _bounds.min(), bmax = _bounds.max();
+    if (hi.x < bmin.x || hi.y < bmin.y || hi.z < bmin.z || lo.x > bmax.x || lo.y > bmax.y || lo.z > bmax.z)
+        return;
+    const int x0 = cellOf(lo.x, 0), x1 = cellOf(hi.x, 0);
+    const int y0 = cellOf(lo.y, 1), y1 = cellOf(hi.y, 1);
+    const Entry* entries = _entries.data();
+    for (int ix = x0; ix <= x1; ++ix) {
+        // Distance in x from the centre to this column of cells.
+        const float cx0 = _gridMin.x + static_cast<float>(ix) * _cell;
+        const float dx = center.x < cx0 ? cx0 - center.x : (center.x > cx0 + _cell ? center.x - cx0 - _cell : 0.0f);
+        if (dx * dx > r2)
+            continue;
+        for (int iy = y0; iy <= y1; ++iy) {
+            const float cy0 = _gridMin.y + static_cast<float>(iy) * _cell;
+            const float dy = center.y < cy0 ? cy0 - center.y : (center.y > cy0 + _cell ? center.y - cy0 - _cell : 0.0f);
+            const float rest = r2 - dx * dx - dy * dy;
+            if (rest < 0.0f)
+                continue;
+            const float dz = rest > 0.0f ? std::sqrt(rest) : 0.0f;
+            const int z0 = cellOf(center.z - dz, 2), z1 = cellOf(center.z + dz, 2);
+            const uint32_t begin = _cellStart[CellIndex(ix, iy, z0)];
+            const uint32_t end = _cellStart[CellIndex(ix, iy, z1) + 1];
+            for (const Entry* e = entries + begin; e != entries + end; ++e) {
+                const float ex = e->x - center.x, ey = e->y - center.y, ez = e->z - center.z;
+                if (ex * ex + ey * ey + ez * ez <= r2)
+                    visit(e->texel);
+            }
+        }
+    }
+}
+
+} // namespace Engine
