@@ -1,0 +1,25 @@
+#pragma once
+// What a visit to the detailing state does with which job; built by the caller.
+#include <functional>
+#include <memory>
+
+namespace Career {
+class GameJob;
+} // namespace Career
+
+namespace Core::States {
+
+enum class EDetailingStateStartMode {
+    Detailing = 0,
+    Tuning = 1,
+    PrepareForSell = 2,
+};
+
+struct DetailingStateSpecification {
+    EDetailingStateStartMode StartMode = EDetailingStateStartMode::Detailing;
+    std::shared_ptr<Career::GameJob> ActiveGameJob;
+    bool ForceJobCompletion = false;
+    std::function<void()> OnCompletedCustomCallback;
+};
+
+} // namespace Core::States
