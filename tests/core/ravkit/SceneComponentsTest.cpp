@@ -2,6 +2,7 @@
 #include "core/ravkit/gamecenter/GameCenterNull.h"
 #include "core/ravkit/misc/CopyRotationFromTransform.h"
 #include "core/ravkit/misc/DestroySceneObjectWithDelay.h"
+#include "core/ravkit/misc/InstantiateOnDestroy.h"
 #include "core/ravkit/misc/Rotator2d.h"
 #include "core/ravkit/misc/Rotator3d.h"
 #include "core/ravkit/utils/Misc.h"
@@ -157,6 +158,54 @@ TEST_F(SceneComponentsTest, BoundsOfRenderersBelowTransform)
     EXPECT_EQ(bounds.min(), Vector3(-1, -1, -1));
     EXPECT_EQ(bounds.max(), Vector3(5, 1, 1));
     EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByRenderers(*root->transform()), Vector3(2, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneComponentsTest, InstantiateOnDestroyLeavesTemplateCopyAtOffset)
+{
+    int built = 0;
+    Engine::Template debris([&built](Engine::Transform* parent) {
+        ++built;
+        GameObject* go = GameObject::Create("Debris", parent, false);
+        go->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+        return go;
+    });
+    GameObject* crate = Create("crate", nullptr, false);
+    crate->transform()->SetPosition({1, 2, 3});
+    crate->transform()->SetRotation(Quaternion::Euler(45, 0, 0));
+    auto* spawner = crate->AddComponent<Misc::InstantiateOnDestroy>();
+    spawner->SetTemplate(debris);
+    spawner->SetOffset({0, 1, 0});
+    crate->SetActive(true);
+
+    Engine::Destroy(crate);
+    Step();
+    ASSERT_EQ(built, 1);
+    GameObject* copy = scene().Find("Debris");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->transform()->position(), Vector3(1, 3, 3));
+    ExpectSameRotation(copy->transform()->rotation(), Quaternion::Euler(0, 90, 0));
+}
+
+TEST_F(SceneComponentsTest, InstantiateOnDestroyWithoutTemplateLogs)
+{
+    GameObject* crate = Create("crate");
+    crate->AddComponent<Misc::InstantiateOnDestroy>();
+    Engine::DestroyImmediate(crate);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "InstantiateOnDestroy has no template"));
+}
+
+TEST_F(SceneComponentsTest, InstantiateOnDestroyAliveWhenWorldEnds)
+{
+    GameObject* crate = Create("crate", nullptr, false);
+    crate->AddComponent<Misc::InstantiateOnDestroy>()->SetTemplate(
+        Engine::Template([](Engine::Transform* parent) { return GameObject::Create("Debris", parent, false); }));
+    crate->SetActive(true);
+    // The fixture tears the world down with the spawner still alive.
 }
 
 } // namespace
