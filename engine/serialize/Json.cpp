@@ -22,7 +22,10 @@ void ReadError::PrependMember(std::string_view name)
 
 void ReadError::PrependIndex(std::size_t index)
 {
-    Prepend("[" + std::to_string(index) + "]");
+    std::string segment = std::to_string(index);
+    segment.insert(segment.begin(), '[');
+    segment.push_back(']');
+    Prepend(std::move(segment));
 }
 
 void ReadError::PrependKey(std::string_view key)
@@ -178,8 +181,9 @@ const Value* FindMember(const Value::object_t& members, std::string_view name, s
 
 std::string ToString(const Value& json, bool pretty)
 {
-    // Invalid UTF-8 in a string is replaced rather than failing the whole write.
-    return json.dump(pretty ? 4 : -1, ' ', false, Value::error_handler_t::replace);
+    TextWriter writer(pretty);
+    writer.Tree(json);
+    return writer.Take();
 }
 
 bool TryParse(std::string_view text, Value& out, std::string& error)

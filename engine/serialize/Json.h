@@ -41,10 +41,13 @@ bool FromJson(const Value& json, T& out, std::string& error)
 // Pretty text is indented with 4 spaces, one member per line.
 std::string ToString(const Value& json, bool pretty = true);
 
+// Written straight to text, without building a tree.
 template <typename T>
 std::string ToString(const T& value, bool pretty = true)
 {
-    return ToString(Json::ToJson(value), pretty);
+    TextWriter writer(pretty);
+    Json::WriteText(value, writer);
+    return writer.Take();
 }
 
 bool TryParse(std::string_view text, Value& out, std::string& error);

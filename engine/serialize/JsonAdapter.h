@@ -7,10 +7,14 @@
 //         static void Read(const Engine::Json::Value& json, SaveTime& out); // throws ReadError
 //     };
 //
+// An adapter may also give `static void WriteText(const T&, TextWriter&)` to write text without
+// a tree; one that does not is written through its tree.
+//
 // Reading rules: null keeps the current value of a value type, empties a nullable one
 // (std::optional, std::shared_ptr) and reads as "" for a string. Records may also define
 // `void OnAfterRead()`, called once their fields are read.
 #include "engine/serialize/JsonFields.h"
+#include "engine/serialize/JsonTextWriter.h"
 
 #include <array>
 #include <concepts>
@@ -59,6 +63,13 @@ template <typename T>
 Value Write(const T& value)
 {
     return Adapter<T>::Write(value);
+}
+
+template <typename T>
+void WriteText(const T& value, TextWriter& writer)
+{
+    if constexpr (requires { Adapter<T>::WriteText(value, writer); }) Adapter<T>::WriteText(value, writer);
+    else writer.Tree(Adapter<T>::Write(value));
 }
 
 template <typename T>
@@ -113,6 +124,7 @@ void ReadMember(const Value& json, T& out, std::string_view name)
 template <>
 struct Adapter<bool> {
     static Value Write(bool value) { return value; }
+    static void WriteText(bool value, TextWriter& writer) { writer.Bool(value); }
     static void Read(const Value& json, bool& out)
     {
         if (json.is_null()) return;
@@ -129,6 +141,11 @@ struct Adapter<T> {
         if constexpr (std::is_signed_v<T>) return static_cast<std::int64_t>(value);
         else return static_cast<std::uint64_t>(value);
     }
+    static void WriteText(T value, TextWriter& writer)
+    {
+        if constexpr (std::is_signed_v<T>) writer.Integer(value);
+        else writer.Unsigned(value);
+    }
     static void Read(const Value& json, T& out)
     {
         if (json.is_null()) return;
@@ -142,6 +159,7 @@ struct Adapter<T> {
 template <>
 struct Adapter<float> {
     static Value Write(float value) { return Detail::WriteFloat(value); }
+    static void WriteText(float value, TextWriter& writer) { writer.Float(value); }
     static void Read(const Value& json, float& out)
     {
         if (!json.is_null()) out = Detail::ReadFloat(json);
@@ -151,6 +169,7 @@ struct Adapter<float> {
 template <>
 struct Adapter<double> {
     static Value Write(double value) { return value; }
+    static void WriteText(double value, TextWriter& writer) { writer.Double(value); }
     static void Read(const Value& json, double& out)
     {
         if (!json.is_null()) out = Detail::ReadDouble(json);
@@ -160,6 +179,7 @@ struct Adapter<double> {
 template <>
 struct Adapter<std::string> {
     static Value Write(const std::string& value) { return value; }
+    static void WriteText(const std::string& value, TextWriter& writer) { writer.String(value); }
     static void Read(const Value& json, std::string& out)
     {
         if (json.is_null()) {
@@ -176,6 +196,7 @@ template <typename T>
 struct Adapter<T> {
     using Underlying = std::underlying_type_t<T>;
     static Value Write(T value) { return Json::Write(static_cast<Underlying>(value)); }
+    static void WriteText(T value, TextWriter& writer) { Json::WriteText(static_cast<Underlying>(value), writer); }
     static void Read(const Value& json, T& out)
     {
         if (json.is_null()) return;
@@ -188,6 +209,7 @@ struct Adapter<T> {
 template <>
 struct Adapter<Value> {
     static Value Write(const Value& value) { return value; }
+    static void WriteText(const Value& value, TextWriter& writer) { writer.Tree(value); }
     static void Read(const Value& json, Value& out) { out = json; }
 };
 
@@ -198,6 +220,12 @@ struct Adapter<std::vector<T>> {
         Value json = Value::array();
         for (const auto& element : list) json.push_back(Json::Write(static_cast<const T&>(element)));
         return json;
+    }
+    static void WriteText(const std::vector<T>& list, TextWriter& writer)
+    {
+        writer.BeginArray();
+        for (const auto& element : list) Json::WriteText(static_cast<const T&>(element), writer);
+        writer.EndArray();
     }
     static void Read(const Value& json, std::vector<T>& out)
     {
@@ -222,6 +250,12 @@ struct Adapter<std::array<T, N>> {
         for (const auto& element : items) json.push_back(Json::Write(element));
         return json;
     }
+    static void WriteText(const std::array<T, N>& items, TextWriter& writer)
+    {
+        writer.BeginArray();
+        for (const auto& element : items) Json::WriteText(element, writer);
+        writer.EndArray();
+    }
     // A shorter array keeps the remaining elements; a longer one does not fit.
     static void Read(const Value& json, std::array<T, N>& out)
     {
@@ -240,6 +274,15 @@ struct Adapter<std::map<std::string, T>> {
         Value json = Value::object();
         for (const auto& [key, element] : map) json[key] = Json::Write(element);
         return json;
+    }
+    static void WriteText(const std::map<std::string, T>& map, TextWriter& writer)
+    {
+        writer.BeginObject();
+        for (const auto& [key, element] : map) {
+            writer.Key(key);
+            Json::WriteText(element, writer);
+        }
+        writer.EndObject();
     }
     static void Read(const Value& json, std::map<std::string, T>& out)
     {
@@ -263,6 +306,11 @@ struct Adapter<std::map<std::string, T>> {
 template <typename T>
 struct Adapter<std::optional<T>> {
     static Value Write(const std::optional<T>& value) { return value ? Json::Write(*value) : Value(nullptr); }
+    static void WriteText(const std::optional<T>& value, TextWriter& writer)
+    {
+        if (value) Json::WriteText(*value, writer);
+        else writer.Null();
+    }
     static void Read(const Value& json, std::optional<T>& out)
     {
         if (json.is_null()) {
@@ -279,6 +327,11 @@ struct Adapter<std::optional<T>> {
 template <typename T>
 struct Adapter<std::shared_ptr<T>> {
     static Value Write(const std::shared_ptr<T>& value) { return value ? Json::Write(*value) : Value(nullptr); }
+    static void WriteText(const std::shared_ptr<T>& value, TextWriter& writer)
+    {
+        if (value) Json::WriteText(*value, writer);
+        else writer.Null();
+    }
     static void Read(const Value& json, std::shared_ptr<T>& out)
     {
         if (json.is_null()) {
@@ -339,6 +392,16 @@ void ReadFields(const Value& json, T& record)
 template <Record T>
 struct Adapter<T> {
     static Value Write(const T& record) { return WriteFields(record); }
+    static void WriteText(const T& record, TextWriter& writer)
+    {
+        writer.BeginObject();
+        std::apply(
+            [&](const auto&... field) {
+                ((writer.Key(field.Name), Json::WriteText(record.*(field.Pointer), writer)), ...);
+            },
+            FieldsOf<T>());
+        writer.EndObject();
+    }
     static void Read(const Value& json, T& out)
     {
         if (json.is_null()) return;
