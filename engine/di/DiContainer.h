@@ -2,13 +2,13 @@
 // Dependency-injection container. Bindings map (contract type, id) to a provider; a request
 // that finds nothing here asks the parent (the app-wide container is the parent of a scene's,
 // a scene's the parent of a car's). Injection is method injection: see Injectable.h.
-#include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/BindingId.h"
 #include "engine/di/IInstaller.h"
 #include "engine/di/IProvider.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/InjectionException.h"
+#include "engine/di/Liveness.h"
 #include "engine/di/PendingBinding.h"
 #include "engine/di/Template.h"
 
@@ -81,14 +81,10 @@ public:
     template <typename T>
     void QueueForInject(T& instance)
     {
-        if constexpr (std::is_base_of_v<Object, T>) {
-            Enqueue([this, ref = Ref<T>(&instance)] {
-                if (ref)
-                    Inject(*ref.get());
-            });
-        } else {
-            Enqueue([this, &instance] { Inject(instance); });
-        }
+        Enqueue([this, &instance, liveness = Detail::Liveness(instance)] {
+            if (liveness.IsAlive())
+                Inject(instance);
+        });
     }
 
     // -- start: the at-start singles in binding order, then the queued instances

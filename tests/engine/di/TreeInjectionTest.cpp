@@ -184,6 +184,19 @@ TEST_F(TreeInjectionTest, FromTemplateTakesTheComponentFromAnInjectedCopy)
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(TreeInjectionTest, FromTemplateFindsTheComponentByItsContract)
+{
+    container.Bind<IScreen>().FromTemplate(Template([](Transform* parent) {
+        GameObject* root = GameObject::Create("Loader", parent, false);
+        root->AddComponent<Probe>();
+        root->AddComponent<LoadingScreen>();
+        return root;
+    }));
+    auto* screen = dynamic_cast<LoadingScreen*>(container.Resolve<IScreen>());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->injections, 1);
+}
+
 TEST_F(TreeInjectionTest, FromTemplateKeepsAnInactiveTemplateInactive)
 {
     container.Bind<Probe>().FromTemplate(Template([](Transform* p) { return BuildProbeTree(p, "Popup"); }, false));
@@ -232,7 +245,10 @@ TEST_F(TreeInjectionTest, DestroyedObjectsReadAsGone)
 {
     GameObject* go = Create("Manager");
     auto* probe = go->AddComponent<Probe>();
+    auto* screen = go->AddComponent<LoadingScreen>();
     container.BindInstance(probe);
+    container.Bind<IScreen>().FromInstance(*screen);
+    container.QueueForInject(*screen);
     container.Bind<Mud>().FromNewObject("MudObject");
     Mud* mud = container.Resolve<Mud>();
     EXPECT_EQ(container.Resolve<Probe>(), probe);
@@ -240,7 +256,9 @@ TEST_F(TreeInjectionTest, DestroyedObjectsReadAsGone)
     DestroyImmediate(go);
     DestroyImmediate(mud->gameObject());
     EXPECT_EQ(container.TryResolve<Probe>(), nullptr);
+    EXPECT_EQ(container.TryResolve<IScreen>(), nullptr) << "seen through an interface too";
     EXPECT_EQ(container.TryResolve<Mud>(), nullptr) << "a destroyed single is not made again";
+    EXPECT_NO_THROW(container.Start()) << "a destroyed queued object is skipped";
     EXPECT_THROW(container.Resolve<Probe>(), InjectionException);
 }
 
@@ -398,4 +416,80 @@ TEST_F(TreeInjectionTest, ProjectContainerObjectsLiveInThePersistentSceneAndScen
     EXPECT_EQ(panel->container, &context.container());
     context.Run();
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "SceneContext: the scene 'Main' has already been started"));
+}
+
+// -- the binding kinds as one table: when each object is made, and whether it is injected
+
+namespace {
+
+struct IThing {
+    virtual ~IThing() = default;
+    virtual int Injections() const = 0;
+};
+
+struct PlainThing : IThing {
+    PlainThing() { Note("made"); }
+    void Inject(DiContainer&) { ++injections; }
+    int Injections() const override { return injections; }
+    int injections = 0;
+};
+
+class ComponentThing : public Component, public IThing, public IInjectable {
+public:
+    ComponentThing() { Note("made"); }
+    void Inject(DiContainer&) override { ++injections; }
+    int Injections() const override { return injections; }
+    int injections = 0;
+};
+
+} // namespace
+
+TEST_F(TreeInjectionTest, BindingKinds)
+{
+    struct Row {
+        const char* kind;
+        std::function<void(DiContainer&, PlainThing& given)> bind;
+        std::function<IThing*(DiContainer&)> resolve;
+        bool madeAtStart;
+        bool injected;
+    };
+    auto plain = [](DiContainer& c) -> IThing* { return c.Resolve<PlainThing>(); };
+    auto component = [](DiContainer& c) -> IThing* { return c.Resolve<ComponentThing>(); };
+    Template thingTemplate([](Transform* parent) {
+        GameObject* root = GameObject::Create("ThingTemplate", parent, false);
+        root->AddComponent<ComponentThing>();
+        return root;
+    });
+    const std::vector<Row> rows = {
+        {"instance", [](DiContainer& c, PlainThing& given) { c.BindInstance(given); }, plain, false, false},
+        {"single", [](DiContainer& c, PlainThing&) { c.Bind<PlainThing>().AsSingle(); }, plain, false, true},
+        {"single, at start", [](DiContainer& c, PlainThing&) { c.Bind<PlainThing>().AsSingle().NonLazy(); }, plain, true, true},
+        {"from template", [&](DiContainer& c, PlainThing&) { c.Bind<ComponentThing>().FromTemplate(thingTemplate).AsSingle(); },
+         component, false, true},
+        {"on a new object", [](DiContainer& c, PlainThing&) { c.Bind<ComponentThing>().FromNewObject().AsSingle(); }, component,
+         false, true},
+        {"as X", [](DiContainer& c, PlainThing&) { c.Bind<IThing>().To<PlainThing>().AsSingle(); },
+         [](DiContainer& c) { return c.Resolve<IThing>(); }, false, true},
+        {"injected later",
+         [](DiContainer& c, PlainThing& given) {
+             c.BindInstance(given);
+             c.QueueForInject(given);
+         },
+         plain, false, true},
+        {"with id", [](DiContainer& c, PlainThing& given) { c.BindInstance(given).WithId("gold"); },
+         [](DiContainer& c) { return c.Resolve<PlainThing>("gold"); }, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        PlainThing given;
+        DiContainer c;
+        Take();
+        row.bind(c, given);
+        c.Start();
+        EXPECT_EQ(Take().size(), row.madeAtStart ? 1u : 0u) << "objects made by the container start";
+        IThing* first = row.resolve(c);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(row.resolve(c), first) << "every request gets the same object";
+        EXPECT_EQ(first->Injections(), row.injected ? 1 : 0);
+    }
 }
