@@ -5,15 +5,13 @@
 //   c.Bind<AnalyticsManager>().AsSingle().NonLazy();
 // A statement is complete at the next call on its container; calls on a builder after that are
 // logged and ignored.
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/InstanceProvider.h"
 #include "engine/di/NewObjectProvider.h"
 #include "engine/di/NewSingleProvider.h"
 #include "engine/di/TemplateProvider.h"
-
-#include "engine/core/Component.h"
-
-#include "engine/core/Log.h"
 
 #include <memory>
 #include <type_traits>

@@ -79,12 +79,13 @@ void DiContainer::Start()
         Log::Warning("DiContainer: Start was called again; ignored");
         return;
     }
-    _phase = Phase::Starting;
-    // Indexes, not iterators: making a single may complete further at-start bindings.
+    // Indexes, not iterators: making a single may add at-start bindings or queued objects.
+    _phase = Phase::MakingSingles;
     for (size_t i = 0; i < _nonLazy.size(); ++i) {
         auto provider = _nonLazy[i];
         provider->Get(*this);
     }
+    _phase = Phase::FillingQueue;
     for (size_t i = 0; i < _queued.size(); ++i) {
         auto inject = std::move(_queued[i]);
         inject();
@@ -150,7 +151,7 @@ void DiContainer::Commit(const Detail::PendingBinding& pending)
     if (!pending.nonLazy)
         return;
     _nonLazy.push_back(provider);
-    if (_phase == Phase::Started)
+    if (_phase == Phase::FillingQueue || _phase == Phase::Started)
         provider->Get(*this);
 }
 

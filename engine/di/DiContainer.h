@@ -143,7 +143,7 @@ private:
     template <typename T>
     friend class TemplateProvider;
 
-    enum class Phase { Installing, Starting, Started };
+    enum class Phase { Installing, MakingSingles, FillingQueue, Started };
     struct Binding {
         std::shared_ptr<IProvider> provider;
         Detail::ContractCast cast;
