@@ -1,0 +1,17 @@
+#pragma once
+// The tool sets that group the job stages and carry tiers and stats; saved as these integers.
+
+namespace Detailing::Tools {
+
+enum class EToolsSet {
+    ExteriorCleaningSet = 0,
+    GlassCleaningSet = 1,
+    InteriorCleaningSet = 2,
+    PolishingSet = 3,
+    TrashRemovalSet = 4,
+    WheelCleaningSet = 5,
+    StainRemovalSet = 6,
+    WindowsReplacementSet = 7,
+};
+
+} // namespace Detailing::Tools

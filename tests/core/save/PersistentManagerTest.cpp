@@ -1,0 +1,299 @@
+#include "SaveTestSupport.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/serialize/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SaveTests {
+namespace {
+
+using Persistent::IPersistentManager;
+
+struct Profile {
+    int Coins = 7;
+    std::string Name = "from-constructor";
+    std::vector<int> Marks{1, 2};
+};
+DETAILER_SERIALIZE(Profile, Coins, Name, Marks)
+
+struct Unregistered {
+    int Value = 0;
+};
+DETAILER_SERIALIZE(Unregistered, Value)
+
+constexpr const char* File = "profile.vq";
+
+// ---- marking and writing ---------------------------------------------------------------
+
+struct MarkCase {
+    const char* name;
+    bool allowSaving;
+    std::function<void(IPersistentManager&)> action;
+    int writesAtOnce;
+    int writesAtEndOfFrame;
+};
+
+class MarkAndWrite : public SaveManagerTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkAndWrite, WritesAsMarked)
+{
+    const MarkCase& c = GetParam();
+    IPersistentManager& persistent = *manager;
+    persistent.Register<Profile>(File, true);
+    persistent.UpdateInstance(std::make_shared<Profile>());
+    Step(); // the handed-in record is written; the case starts clean
+    log().Clear();
+
+    persistent.SetAllowSaving<Profile>(c.allowSaving);
+    c.action(persistent);
+    EXPECT_EQ(Writes(), c.writesAtOnce) << "at once";
+    Step();
+    EXPECT_EQ(Writes(), c.writesAtOnce + c.writesAtEndOfFrame) << "after the frame";
+    Step();
+    EXPECT_EQ(Writes(), c.writesAtOnce + c.writesAtEndOfFrame) << "a frame without a mark writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSystem, MarkAndWrite,
+    ::testing::Values(
+        MarkCase{"SetDirtyWhileForbiddenWritesNothing", false, [](IPersistentManager& p) { p.SetDirty<Profile>(); }, 0, 0},
+        MarkCase{"SetDirtyWhileAllowedWritesAtEndOfFrame", true, [](IPersistentManager& p) { p.SetDirty<Profile>(); }, 0, 1},
+        MarkCase{"SetDirtyAfterAllowingAgainWrites", false,
+                 [](IPersistentManager& p) {
+                     p.SetDirty<Profile>();
+                     p.SetAllowSaving<Profile>(true);
+                     p.SetDirty<Profile>();
+                 },
+                 0, 1},
+        MarkCase{"UpdateInstanceWhileForbiddenIsWrittenAllTheSame", false,
+                 [](IPersistentManager& p) { p.UpdateInstance(std::make_shared<Profile>()); }, 0, 1},
+        MarkCase{"ForceSaveWhileForbiddenWritesAtOnce", false, [](IPersistentManager& p) { p.ForceSave<Profile>(); }, 1, 0},
+        MarkCase{"HundredSetDirtyInOneFrameGiveOneWrite", true,
+                 [](IPersistentManager& p) {
+                     for (int i = 0; i < 100; ++i) p.SetDirty<Profile>();
+                 },
+                 0, 1},
+        MarkCase{"ForbiddingKeepsAMarkAlreadySet", true,
+                 [](IPersistentManager& p) {
+                     p.SetDirty<Profile>();
+                     p.SetAllowSaving<Profile>(false);
+                 },
+                 0, 1},
+        MarkCase{"ForceSaveAllWritesEveryHolder", false, [](IPersistentManager& p) { p.ForceSaveAll(); }, 1, 0},
+        MarkCase{"NothingMarkedWritesNothing", true, [](IPersistentManager&) {}, 0, 0}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, ForceSaveLogsAndWritesTheLiveRecord)
+{
+    manager->Register<Profile>(File, true);
+    auto profile = std::make_shared<Profile>();
+    manager->UpdateInstance(profile);
+    profile->Coins = 99;
+    manager->ForceSave<Profile>();
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "Force Saved"));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "<color=green>Saving</color>: " + PathOf(File)));
+    EXPECT_NE(ReadUnscrambled(File).find("\"Coins\": 99"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, ScrambledFileStartsWithMarkerAndPlainFileIsJson)
+{
+    manager->Register<Profile>(File, true);
+    manager->Register<Unregistered>("plain.cfg", false);
+    manager->UpdateInstance(std::make_shared<Profile>());
+    manager->UpdateInstance(std::make_shared<Unregistered>());
+    Step();
+
+    const std::string scrambled = ReadFile(File);
+    ASSERT_EQ(scrambled.rfind("vq_", 0), 0u);
+    const std::string json = ReadUnscrambled(File);
+    EXPECT_EQ(json, Engine::Json::ToString(Profile{}));
+    Engine::Json::Value parsed;
+    std::string error;
+    EXPECT_TRUE(Engine::Json::TryParse(ReadFile("plain.cfg"), parsed, error)) << error;
+    EXPECT_EQ(ReadFile("plain.cfg"), "{\n    \"Value\": 0\n}");
+}
+
+TEST_F(SaveManagerTest, ReRegisteringReplacesTheHolderAndReadsTheFileAgain)
+{
+    manager->Register<Profile>(File, true);
+    auto first = std::make_shared<Profile>();
+    first->Coins = 11;
+    manager->UpdateInstance(first);
+    Step();
+    first->Coins = 12; // changed in memory only
+
+    manager->Register<Profile>(File, true);
+    auto second = manager->GetInstance<Profile>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Coins, 11);
+    EXPECT_TRUE(manager->CanBeSaved<Profile>());
+    Step();
+    EXPECT_EQ(Writes(), 1) << "the new holder starts clean";
+}
+
+TEST_F(SaveManagerTest, MissingFileLeavesNoInstance)
+{
+    manager->Register<Profile>(File, true);
+    EXPECT_EQ(manager->GetInstance<Profile>(), nullptr);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(SaveManagerTest, NullInstanceAtWriteTimeIsReportedEveryFrameAndStaysDirty)
+{
+    manager->Register<Profile>(File, true);
+    manager->UpdateInstance<Profile>(nullptr);
+    Step(3);
+    EXPECT_EQ(log().Lines(Engine::LogLevel::Error),
+              std::vector<std::string>(3, std::string(File) + " instance is null, cannot save!"));
+    EXPECT_FALSE(Engine::File::Exists(PathOf(File)));
+}
+
+TEST_F(SaveManagerTest, UnregisteredTypes)
+{
+    IPersistentManager& persistent = *manager;
+    EXPECT_THROW(persistent.GetInstance<Unregistered>(), Engine::KeyNotFoundException);
+    EXPECT_THROW(persistent.UpdateInstance(std::make_shared<Unregistered>()), Engine::KeyNotFoundException);
+    EXPECT_THROW(persistent.SetDirty<Unregistered>(), Engine::KeyNotFoundException);
+    EXPECT_THROW(persistent.ForceSave<Unregistered>(), Engine::KeyNotFoundException);
+    EXPECT_NO_THROW(persistent.SetAllowSaving<Unregistered>(true));
+    EXPECT_FALSE(persistent.CanBeSaved<Unregistered>());
+}
+
+// ---- reading ---------------------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::string fileText; // as stored on disk
+    bool loads;
+    int coins;           // when it loads
+    std::string name_;   // when it loads
+};
+
+std::string Scrambled(const std::string& json) { return Persistent::StringEncryptionHelper::Encrypt(json); }
+
+class ReadingFiles : public SaveManagerTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadingFiles, LoadsOrCountsAsMissing)
+{
+    const ReadCase& c = GetParam();
+    WriteFile(File, c.fileText);
+    manager->Register<Profile>(File, true);
+    auto profile = manager->GetInstance<Profile>();
+    if (c.loads) {
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->Coins, c.coins);
+        EXPECT_EQ(profile->Name, c.name_);
+        EXPECT_EQ(profile->Marks, (std::vector<int>{1, 2})) << "absent members keep constructor values";
+        EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+        return;
+    }
+    EXPECT_EQ(profile, nullptr);
+    ASSERT_EQ(log().Lines(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log().Lines(Engine::LogLevel::Error)[0].rfind("[profile.vq] Couldn't parse json save file: ", 0), 0u);
+    EXPECT_EQ(FilesStartingWith(std::string(File) + ".unreadable-"), 1) << "kept aside";
+    EXPECT_FALSE(Engine::File::Exists(PathOf(File)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSystem, ReadingFiles,
+    ::testing::Values(
+        ReadCase{"FewerMembersKeepConstructorValues", Scrambled(R"({"Coins": 3})"), true, 3, "from-constructor"},
+        ReadCase{"MarkerIsDroppedUnchecked", "XYZ" + Scrambled(R"({"Name": "kept"})").substr(3), true, 7, "kept"},
+        ReadCase{"EmptyObjectIsAConstructorRecord", Scrambled("{}"), true, 7, "from-constructor"},
+        ReadCase{"TextThatDoesNotParse", Scrambled(R"({"Coins": )"), false, 0, ""},
+        ReadCase{"MemberOfTheWrongType", Scrambled(R"({"Coins": "many"})"), false, 0, ""},
+        ReadCase{"UnscrambledJsonIsGarbage", R"({"Coins": 5})", false, 0, ""},
+        ReadCase{"ShorterThanTheMarker", "vq", false, 0, ""},
+        ReadCase{"EmptyFile", "", false, 0, ""},
+        ReadCase{"NotUtf8", std::string("vq_\xff\xfe"), false, 0, ""}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, UnreadableFileIsKeptBesideTheFreshOne)
+{
+    const std::string bad = "vq_this is not a save";
+    WriteFile(File, bad);
+    manager->Register<Profile>(File, true);
+    ASSERT_EQ(manager->GetInstance<Profile>(), nullptr);
+
+    ASSERT_EQ(FilesStartingWith(std::string(File) + ".unreadable-"), 1);
+    const std::vector<std::string> warnings = log().Lines(Engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    const std::string prefix = "[profile.vq] Unreadable save file kept as: " + PathOf(File) + ".unreadable-";
+    ASSERT_EQ(warnings[0].rfind(prefix, 0), 0u) << warnings[0];
+    const std::string asidePath = warnings[0].substr(warnings[0].find(PathOf(File)));
+    EXPECT_EQ(Engine::File::ReadAllText(asidePath).Value, bad);
+
+    // The game starts fresh: the new record takes the file's place, the bad one stays beside it.
+    manager->UpdateInstance(std::make_shared<Profile>());
+    Step();
+    EXPECT_EQ(ReadUnscrambled(File), Engine::Json::ToString(Profile{}));
+    EXPECT_EQ(Engine::File::ReadAllText(asidePath).Value, bad);
+}
+
+// ---- failed writes ---------------------------------------------------------------------
+
+TEST_F(SaveManagerTest, InterruptedWriteKeepsTheOldFileAndTriesAgain)
+{
+    manager->Register<Profile>(File, true);
+    auto profile = std::make_shared<Profile>();
+    manager->UpdateInstance(profile);
+    Step();
+    const std::string before = ReadFile(File);
+
+    profile->Coins = 500;
+    {
+        Engine::ScopedFailBeforeRename crash;
+        manager->ForceSave<Profile>();
+        EXPECT_EQ(ReadFile(File), before);
+        manager->SetDirty<Profile>();
+        Step();
+        EXPECT_EQ(ReadFile(File), before);
+    }
+    EXPECT_GE(log().Count(Engine::LogLevel::Error), 2);
+    log().Clear();
+    Step();
+    EXPECT_EQ(Writes(), 1) << "still dirty, so written once the disk works again";
+    EXPECT_NE(ReadUnscrambled(File).find("\"Coins\": 500"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, FailedForceSaveIsRetriedAtTheEndOfTheFrame)
+{
+    manager->Register<Profile>(File, true);
+    manager->UpdateInstance(std::make_shared<Profile>());
+    manager->SetAllowSaving<Profile>(false);
+    Step();
+    {
+        Engine::ScopedFailBeforeRename crash;
+        manager->ForceSave<Profile>();
+    }
+    log().Clear();
+    Step();
+    EXPECT_EQ(Writes(), 1);
+}
+
+TEST_F(SaveManagerTest, FailedWriteHoldsBackTheHoldersAfterItForAFrame)
+{
+    manager->Register<Profile>(File, true);
+    manager->Register<Unregistered>("second.vq", true);
+    manager->UpdateInstance(std::make_shared<Profile>());
+    manager->UpdateInstance(std::make_shared<Unregistered>());
+    {
+        Engine::ScopedFailBeforeRename crash;
+        Step();
+    }
+    EXPECT_EQ(Writes(), 1) << "the pass stops at the first failure";
+    EXPECT_FALSE(Engine::File::Exists(PathOf("second.vq")));
+    Step();
+    EXPECT_TRUE(Engine::File::Exists(PathOf(File)));
+    EXPECT_TRUE(Engine::File::Exists(PathOf("second.vq")));
+}
+
+} // namespace
+} // namespace SaveTests
