@@ -1,0 +1,70 @@
+#include "core/ravkit/misc/ATagInRadiusTester.h"
+
+#include "tests/support/FrameDriver.h"
+
+#include <vector>
+
+using Engine::GameObject;
+using Ravkit::Modules::Misc::ATagInRadiusTester;
+
+namespace {
+
+class RecordingTester : public ATagInRadiusTester<RecordingTester> {
+public:
+    std::vector<bool> Results;
+
+protected:
+    void OnTestResult(bool tagFound) override { Results.push_back(tagFound); }
+};
+
+class TagInRadiusTesterTest : public Engine::Testing::FrameDriver {
+protected:
+    GameObject* MakeCollider(const std::string& tag, Engine::Vector3 position)
+    {
+        GameObject* go = Create("collider");
+        go->SetTag(tag);
+        go->transform()->SetPosition(position);
+        go->AddComponent<Engine::CircleCollider2D>()->radius = 0.1f;
+        return go;
+    }
+};
+
+TEST_F(TagInRadiusTesterTest, TestsInFirstFrameThenEveryFifthOfASecond)
+{
+    auto* tester = Create("tester")->AddComponent<RecordingTester>();
+    tester->SetTag("Player");
+    Step(1);
+    EXPECT_EQ(tester->Results, std::vector<bool>{false});
+    Step(11); // 12 frames at 1/60 s: still inside the 0.2 s pause
+    EXPECT_EQ(tester->Results.size(), 1u);
+    Step(2);
+    EXPECT_EQ(tester->Results.size(), 2u);
+}
+
+TEST_F(TagInRadiusTesterTest, FindsOnlyTaggedCollidersWithinRadius)
+{
+    auto* tester = Create("tester")->AddComponent<RecordingTester>();
+    tester->SetTag("Player");
+    tester->SetTestRadius(1.0f);
+    MakeCollider("Untagged", {0.5f, 0, 0});
+    GameObject* far = MakeCollider("Player", {3, 0, 0});
+    Step(1);
+    EXPECT_EQ(tester->Results.back(), false);
+
+    far->transform()->SetPosition({0.8f, 0, 5}); // z is ignored
+    StepSeconds(0.25);
+    EXPECT_EQ(tester->Results.back(), true);
+}
+
+TEST_F(TagInRadiusTesterTest, MoreCollidersThanTheBufferAreNotSeen)
+{
+    auto* tester = Create("tester")->AddComponent<RecordingTester>();
+    tester->SetTag("Player");
+    for (int i = 0; i < 24; ++i)
+        MakeCollider("Untagged", {0, 0, 0});
+    MakeCollider("Player", {0, 0, 0});
+    Step(1);
+    EXPECT_EQ(tester->Results, std::vector<bool>{false});
+}
+
+} // namespace
