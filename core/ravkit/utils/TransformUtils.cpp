@@ -1,5 +1,6 @@
 #include "core/ravkit/utils/TransformUtils.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <optional>
@@ -8,14 +9,16 @@ namespace Ravkit::Modules::Utils {
 
 namespace {
 
-std::optional<Engine::Bounds> RenderersBounds(const Engine::Transform& transform)
+// The union of the bounds of every T on an active object at or below transform.
+template <typename T>
+std::optional<Engine::Bounds> UnionOfBounds(const Engine::Transform& transform)
 {
     std::optional<Engine::Bounds> bounds;
-    for (const auto* renderer : transform.GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (const auto* part : transform.GetComponentsInChildren<T>()) {
         if (bounds)
-            bounds->Encapsulate(renderer->bounds());
+            bounds->Encapsulate(part->bounds());
         else
-            bounds = renderer->bounds();
+            bounds = part->bounds();
     }
     return bounds;
 }
@@ -24,13 +27,19 @@ std::optional<Engine::Bounds> RenderersBounds(const Engine::Transform& transform
 
 Engine::Bounds TransformUtils::GetBounds(const Engine::Transform& transform)
 {
-    return RenderersBounds(transform).value_or(Engine::Bounds(transform.position(), Engine::Vector3(0.1f, 0.1f, 0.1f)));
+    return UnionOfBounds<Engine::MeshRenderer>(transform).value_or(Engine::Bounds(transform.position(), Engine::Vector3(0.1f, 0.1f, 0.1f)));
 }
 
 Engine::Vector3 TransformUtils::GetCenterWorldPointByRenderers(const Engine::Transform& transform)
 {
-    const auto bounds = RenderersBounds(transform);
+    const auto bounds = UnionOfBounds<Engine::MeshRenderer>(transform);
     return bounds ? bounds->center : transform.position();
+}
+
+Engine::Vector3 TransformUtils::GetCenterWorldPointByColliders(const Engine::Transform& transform)
+{
+    const auto bounds = UnionOfBounds<Engine::Collider2D>(transform);
+    return bounds ? bounds->center : Engine::Vector3::zero();
 }
 
 void TransformUtils::DestroyChildren(Engine::Transform& transform)

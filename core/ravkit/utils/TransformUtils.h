@@ -14,6 +14,10 @@ public:
     // The centre of that union; without a renderer the transform's position.
     static Engine::Vector3 GetCenterWorldPointByRenderers(const Engine::Transform& transform);
 
+    // The centre of the box around every 2D collider on an active object at or below
+    // transform; without one the zero vector (not the transform's position).
+    static Engine::Vector3 GetCenterWorldPointByColliders(const Engine::Transform& transform);
+
     // Destroys every direct child's object at the end of the frame.
     static void DestroyChildren(Engine::Transform& transform);
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -206,6 +207,29 @@ TEST_F(SceneComponentsTest, InstantiateOnDestroyAliveWhenWorldEnds)
         Engine::Template([](Engine::Transform* parent) { return GameObject::Create("Debris", parent, false); }));
     crate->SetActive(true);
     // The fixture tears the world down with the spawner still alive.
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneComponentsTest, CenterOfTwoDimensionalColliders)
+{
+    GameObject* root = Create("root");
+    root->transform()->SetPosition({10, 10, 0});
+    EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByColliders(*root->transform()), Vector3::zero());
+
+    GameObject* circle = Create("circle", root->transform());
+    circle->transform()->SetPosition({0, 0, 0});
+    circle->AddComponent<Engine::CircleCollider2D>()->radius = 1.0f; // x -1..1, y -1..1
+    GameObject* box = Create("box", root->transform());
+    box->transform()->SetPosition({4, 2, 0});
+    box->transform()->SetLocalScale({2, 1, 1});
+    box->AddComponent<Engine::BoxCollider2D>()->size = {1, 2}; // x 3..5, y 1..3
+    EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByColliders(*root->transform()), Vector3(2, 1, 0));
+
+    box->SetActive(false);
+    EXPECT_EQ(Utils::TransformUtils::GetCenterWorldPointByColliders(*root->transform()), Vector3(0, 0, 0));
 }
 
 } // namespace
