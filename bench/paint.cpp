@@ -52,7 +52,7 @@ void SphereHit(benchmark::State& state, bool alongStroke)
     int64_t touched = 0;
     for (auto _ : state) {
         const Vector3 c = points[next++ % points.size()];
-        f.map->ForEachInSphere(c, kRadius, [&](uint32_t t) {
+        f.map->ForEachInSphere(c, kRadius, [&](uint32_t t, const Vector3&) {
             kBrush.Apply(f.pixels[t]);
             ++touched;
         });

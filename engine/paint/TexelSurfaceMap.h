@@ -36,7 +36,8 @@ public:
     const Bounds& bounds() const { return _bounds; }
     bool IsMapped(int texel) const { return texel >= 0 && texel < static_cast<int>(_mapped.size()) && _mapped[texel]; }
 
-    // Calls visit(texelIndex) for every mapped texel within radius of center (object space).
+    // Calls visit(texelIndex, position) for every mapped texel within radius of center (object
+    // space).
     template <typename Visit>
     void ForEachInSphere(Vector3 center, float radius, Visit&& visit) const;
     // Every mapped texel, in texel order (sequential writes).
@@ -122,7 +123,7 @@ void TexelSurfaceMap::ForEachInSphere(Vector3 center, float radius, Visit&& visi
             for (const Entry* e = entries + begin; e != entries + end; ++e) {
                 const float ex = e->x - center.x, ey = e->y - center.y, ez = e->z - center.z;
                 if (ex * ex + ey * ey + ez * ez <= r2)
-                    visit(e->texel);
+                    visit(e->texel, Vector3(e->x, e->y, e->z));
             }
         }
     }

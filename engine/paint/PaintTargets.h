@@ -1,0 +1,62 @@
+#pragma once
+// Which paintable textures a painter's hit reaches: its target texture alone, or the textures
+// of its group on its target model, or on every paintable mesh of the world within reach and on
+// a layer of its mask. Only activated, enabled paintables on active objects are reached.
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "engine/paint/PaintableMesh.h"
+
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+struct PaintTargetFilter {
+    int Group = 0;
+    int LayerMask = -1;
+    Ref<PaintableTexture> TargetTexture;
+    Ref<PaintableMesh> TargetModel;
+};
+
+// One reached texture with what a painter needs to paint it.
+struct PaintTarget {
+    PaintableMesh* paintable = nullptr;
+    PaintableTexture* texture = nullptr;
+    const TexelSurfaceMap* map = nullptr;
+    Matrix4x4 localToWorld;
+    Vector3 localCenter;   // the hit's centre in the mesh's space
+    float localRadius = 0; // covers the world sphere (exact for uniform scale)
+    bool uniformScale = true;
+};
+
+class PaintTargets {
+public:
+    // Calls visit(PaintTarget&) for every reached texture of a hit around center.
+    template <typename Visit>
+    static void ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit);
+
+private:
+    // Fills target for a texture of paintable; false when it cannot be painted.
+    static bool Prepare(PaintableMesh& paintable, PaintableTexture& texture, Vector3 center, float radius, PaintTarget& target);
+    static bool Reaches(PaintableMesh& paintable, const PaintTargetFilter& filter, Vector3 center, float radius);
+    static std::vector<PaintableMesh*> Candidates(World& world, const PaintTargetFilter& filter);
+    static std::vector<PaintableTexture*> TexturesOf(PaintableMesh& paintable, const PaintTargetFilter& filter);
+};
+
+template <typename Visit>
+void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit)
+{
+    for (PaintableMesh* paintable : Candidates(world, filter)) {
+        if (!Reaches(*paintable, filter, center, radius))
+            continue;
+        for (PaintableTexture* texture : TexturesOf(*paintable, filter)) {
+            PaintTarget target;
+            if (Prepare(*paintable, *texture, center, radius, target))
+                visit(target);
+        }
+    }
+}
+
+} // namespace Engine

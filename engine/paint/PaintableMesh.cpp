@@ -1,0 +1,117 @@
+#include "engine/paint/PaintableMesh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/paint/PaintRegistry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void PaintableMesh::Register(PaintableTexture* texture)
+{
+    if (!texture)
+        return;
+    for (const auto& t : _textures)
+        if (t.get() == texture)
+            return;
+    _textures.emplace_back(texture);
+    if (_activated)
+        texture->Activate(*this);
+}
+
+void PaintableMesh::Unregister(PaintableTexture* texture)
+{
+    _textures.erase(std::remove_if(_textures.begin(), _textures.end(), [&](const Ref<PaintableTexture>& t) { return !t || t.get() == texture; }),
+                    _textures.end());
+}
+
+std::vector<PaintableTexture*> PaintableMesh::textures() const
+{
+    std::vector<PaintableTexture*> alive;
+    for (const auto& t : _textures)
+        if (t)
+            alive.push_back(t.get());
+    return alive;
+}
+
+void PaintableMesh::Activate()
+{
+    _activated = true;
+    for (PaintableTexture* texture : textures())
+        texture->Activate(*this);
+}
+
+void PaintableMesh::Deactivate()
+{
+    _activated = false;
+    for (PaintableTexture* texture : textures())
+        texture->Deactivate();
+}
+
+std::shared_ptr<Mesh> PaintableMesh::mesh() const
+{
+    auto* filter = GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh() : nullptr;
+}
+
+Bounds PaintableMesh::worldBounds() const
+{
+    if (auto* renderer = GetComponent<MeshRenderer>())
+        return renderer->bounds();
+    return Bounds(transform()->position(), Vector3::zero());
+}
+
+const TexelSurfaceMap* PaintableMesh::SurfaceMap(const PaintableTexture& texture)
+{
+    const std::shared_ptr<Mesh> m = mesh();
+    if (!m || !texture.current())
+        return nullptr;
+    const int uvSet = static_cast<int>(texture.Coord);
+    const int subMesh = texture.Slot.Index;
+    const int width = texture.current()->width(), height = texture.current()->height();
+    for (MapEntry& e : _maps) {
+        if (e.uvSet == uvSet && e.subMesh == subMesh && e.width == width && e.height == height) {
+            if (e.mesh == m.get() && e.version == m->version())
+                return e.map.get();
+            e.map.reset(); // the mesh changed: build again below
+            e.mesh = nullptr;
+        }
+    }
+    _maps.erase(std::remove_if(_maps.begin(), _maps.end(), [](const MapEntry& e) { return !e.map; }), _maps.end());
+
+    const auto& uvs = m->uv(uvSet);
+    static const std::vector<uint32_t> noTriangles;
+    const auto& triangles = subMesh >= 0 && subMesh < m->subMeshCount() ? m->GetTriangles(subMesh) : noTriangles;
+    TexelMapInput input{m->vertices(), uvs, triangles, width, height};
+    if (uvs.size() != m->vertices().size())
+        input.indices = {}; // no such UV set: nothing to paint
+    _maps.push_back({m.get(), m->version(), uvSet, subMesh, width, height, std::make_unique<TexelSurfaceMap>(input)});
+    return _maps.back().map.get();
+}
+
+void PaintableMesh::OnEnable()
+{
+    if (World* w = world())
+        PaintRegistry::Of(*w).Add(this);
+}
+
+void PaintableMesh::OnDisable()
+{
+    if (World* w = world())
+        if (auto* registry = w->GetSystem<PaintRegistry>())
+            registry->Remove(this);
+}
+
+void PaintableMesh::OnDestroy()
+{
+    for (PaintableTexture* texture : textures())
+        texture->Deactivate();
+    _textures.clear();
+}
+
+} // namespace Engine

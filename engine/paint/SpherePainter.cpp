@@ -1,0 +1,67 @@
+#include "engine/paint/SpherePainter.h"
+
+#include "engine/core/World.h"
+#include "engine/paint/PaintableMesh.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/paint/TexelSurfaceMap.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+bool SphereHolds(const Bounds& box, Vector3 center, float radius)
+{
+    const Vector3 lo = box.min(), hi = box.max();
+    const Vector3 far(std::fmax(std::fabs(center.x - lo.x), std::fabs(center.x - hi.x)),
+                      std::fmax(std::fabs(center.y - lo.y), std::fabs(center.y - hi.y)),
+                      std::fmax(std::fabs(center.z - lo.z), std::fabs(center.z - hi.z)));
+    return far.sqrMagnitude() <= radius * radius;
+}
+
+} // namespace
+
+int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure, int /*seed*/, const Vector3& position,
+                                  const Quaternion& /*rotation*/)
+{
+    World* w = world();
+    if (!w || !(_radius > 0.0f))
+        return 0;
+    const TexelBrush brush(_blendMode, _color, _opacity * pressure, _channels);
+    if (brush.IsNoOp())
+        return 0;
+    const float r2 = _radius * _radius;
+    int total = 0;
+    PaintTargets::ForEach(*w, _filter, position, _radius, [&](PaintTarget& target) {
+        const std::span<Color32> pixels = target.texture->BeginPaint(preview);
+        const std::vector<uint8_t>& mask = target.texture->maskBytes();
+        int painted = 0;
+        auto paint = [&](uint32_t texel) {
+            if (mask.empty())
+                brush.Apply(pixels[texel]);
+            else
+                brush.Apply(pixels[texel], mask[texel]);
+            ++painted;
+        };
+        const bool whole = target.uniformScale ? target.map->SphereContainsAll(target.localCenter, target.localRadius)
+                                               : SphereHolds(target.paintable->worldBounds(), position, _radius);
+        if (whole) {
+            target.map->ForEach(paint);
+        } else if (target.uniformScale) {
+            target.map->ForEachInSphere(target.localCenter, target.localRadius, [&](uint32_t texel, const Vector3&) { paint(texel); });
+        } else {
+            // Non-uniform scale: the local sphere is a superset; keep the texels inside the world sphere.
+            target.map->ForEachInSphere(target.localCenter, target.localRadius, [&](uint32_t texel, const Vector3& local) {
+                if ((target.localToWorld.MultiplyPoint3x4(local) - position).sqrMagnitude() <= r2)
+                    paint(texel);
+            });
+        }
+        if (painted > 0)
+            target.texture->EndPaint(preview);
+        total += painted;
+    });
+    return total;
+}
+
+} // namespace Engine
