@@ -493,3 +493,15 @@ TEST_F(TreeInjectionTest, BindingKinds)
         EXPECT_EQ(first->Injections(), row.injected ? 1 : 0);
     }
 }
+
+TEST_F(TreeInjectionTest, SceneStartedBeforeItsContainerIsReported)
+{
+    Scene& main = world().CreateScene("Main");
+    BuildIn(main, [] { GameObject::Create("Early")->AddComponent<Probe>(); });
+    main.Start();
+    SceneContext context(main);
+    context.Run();
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               "SceneContext: the scene 'Main' was started before its container; its objects woke uninjected"));
+    EXPECT_EQ(main.Find("Early")->GetComponent<Probe>()->injections, 1) << "still injected, late";
+}
