@@ -1,0 +1,287 @@
+#include "engine/slicing/MeshSlicer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace Engine {
+
+namespace {
+
+// Every attribute of one vertex, so cut points can interpolate them all.
+struct Vertex {
+    Vector3 position, normal;
+    Vector4 tangent;
+    Color color;
+    Vector2 uv[Mesh::UvSetCount];
+};
+
+Vertex Lerp(const Vertex& a, const Vertex& b, float t)
+{
+    Vertex v;
+    v.position = Vector3::LerpUnclamped(a.position, b.position, t);
+    v.normal = Vector3::LerpUnclamped(a.normal, b.normal, t).normalized();
+    v.tangent = Vector4::LerpUnclamped(a.tangent, b.tangent, t);
+    v.color = Color::LerpUnclamped(a.color, b.color, t);
+    for (int i = 0; i < Mesh::UvSetCount; ++i)
+        v.uv[i] = Vector2::LerpUnclamped(a.uv[i], b.uv[i], t);
+    return v;
+}
+
+// One piece being built: vertices, per-sub-mesh triangles and which attributes the source has.
+class PieceBuilder {
+public:
+    PieceBuilder(const Mesh& source, int subMeshes) : _source(source), _triangles(subMeshes + 1) {}
+
+    uint32_t Add(const Vertex& v)
+    {
+        _vertices.push_back(v);
+        return static_cast<uint32_t>(_vertices.size() - 1);
+    }
+    void Triangle(int subMesh, uint32_t a, uint32_t b, uint32_t c) { _triangles[subMesh].insert(_triangles[subMesh].end(), {a, b, c}); }
+    // Fan over a convex polygon of vertex ids.
+    void Polygon(int subMesh, const std::vector<uint32_t>& ids)
+    {
+        for (size_t i = 1; i + 1 < ids.size(); ++i)
+            Triangle(subMesh, ids[0], ids[i], ids[i + 1]);
+    }
+    const Vertex& vertex(uint32_t id) const { return _vertices[id]; }
+
+    void Build(Mesh& out) const
+    {
+        std::vector<Vector3> positions, normals;
+        std::vector<Vector4> tangents;
+        std::vector<Color> colors;
+        std::vector<Vector2> uvs[Mesh::UvSetCount];
+        for (const Vertex& v : _vertices) {
+            positions.push_back(v.position);
+            normals.push_back(v.normal);
+            tangents.push_back(v.tangent);
+            colors.push_back(v.color);
+            for (int i = 0; i < Mesh::UvSetCount; ++i)
+                uvs[i].push_back(v.uv[i]);
+        }
+        out.Clear();
+        out.SetVertices(positions);
+        if (!_source.normals().empty())
+            out.SetNormals(normals);
+        if (!_source.tangents().empty())
+            out.SetTangents(tangents);
+        if (!_source.colors().empty())
+            out.SetColors(colors);
+        for (int i = 0; i < Mesh::UvSetCount; ++i)
+            if (!_source.uv(i).empty() || i == 0)
+                out.SetUVs(i, uvs[i]);
+        out.SetSubMeshCount(static_cast<int>(_triangles.size()));
+        for (size_t s = 0; s < _triangles.size(); ++s)
+            out.SetTriangles(_triangles[s], static_cast<int>(s));
+        out.RecalculateBounds();
+    }
+
+private:
+    const Mesh& _source;
+    std::vector<Vertex> _vertices;
+    std::vector<std::vector<uint32_t>> _triangles;
+};
+
+Vertex ReadVertex(const Mesh& mesh, uint32_t i)
+{
+    Vertex v;
+    v.position = mesh.vertices()[i];
+    if (i < mesh.normals().size())
+        v.normal = mesh.normals()[i];
+    if (i < mesh.tangents().size())
+        v.tangent = mesh.tangents()[i];
+    v.color = i < mesh.colors().size() ? mesh.colors()[i] : Color::white();
+    for (int s = 0; s < Mesh::UvSetCount; ++s)
+        if (i < mesh.uv(s).size())
+            v.uv[s] = mesh.uv(s)[i];
+    return v;
+}
+
+struct PointKey {
+    long long x, y, z;
+    bool operator<(const PointKey& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
+};
+
+// Joins the cut segments into loops and fills each with a fan around its centre, facing
+// `outward`, on both pieces.
+void AddCaps(const std::vector<std::pair<Vector3, Vector3>>& segments, const Plane& plane, float quantum, PieceBuilder& positive,
+             PieceBuilder& negative, int capSubMesh)
+{
+    auto key = [&](Vector3 p) { return PointKey{std::llround(p.x / quantum), std::llround(p.y / quantum), std::llround(p.z / quantum)}; };
+    std::multimap<PointKey, size_t> byStart;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        byStart.insert({key(segments[i].first), i});
+        byStart.insert({key(segments[i].second), i});
+    }
+    std::vector<bool> used(segments.size(), false);
+    // A planar basis for the cap's UVs.
+    const Vector3 n = plane.normal;
+    const Vector3 u = Vector3::Cross(n, std::fabs(n.y) < 0.9f ? Vector3::up() : Vector3::right()).normalized();
+    const Vector3 v = Vector3::Cross(n, u);
+    for (size_t start = 0; start < segments.size(); ++start) {
+        if (used[start])
+            continue;
+        used[start] = true;
+        std::vector<Vector3> loop{segments[start].first, segments[start].second};
+        for (;;) {
+            const auto range = byStart.equal_range(key(loop.back()));
+            size_t next = segments.size();
+            for (auto it = range.first; it != range.second; ++it)
+                if (!used[it->second])
+                    next = it->second;
+            if (next == segments.size())
+                break;
+            used[next] = true;
+            const bool forward = key(segments[next].first).x == key(loop.back()).x && key(segments[next].first).y == key(loop.back()).y &&
+                                 key(segments[next].first).z == key(loop.back()).z;
+            loop.push_back(forward ? segments[next].second : segments[next].first);
+        }
+        if (loop.size() < 4)
+            continue; // not closed into a polygon
+        loop.pop_back(); // the closing point repeats the first
+        Vector3 centre;
+        for (const Vector3& p : loop)
+            centre += p;
+        centre /= static_cast<float>(loop.size());
+        for (PieceBuilder* piece : {&positive, &negative}) {
+            const Vector3 outward = piece == &positive ? -n : n;
+            auto cap = [&](Vector3 p) {
+                Vertex vert;
+                vert.position = p;
+                vert.normal = outward;
+                vert.color = Color::white();
+                for (int s = 0; s < Mesh::UvSetCount; ++s)
+                    vert.uv[s] = Vector2(Vector3::Dot(p, u), Vector3::Dot(p, v));
+                return piece->Add(vert);
+            };
+            const uint32_t c = cap(centre);
+            for (size_t i = 0; i < loop.size(); ++i) {
+                const Vector3 a = loop[i], b = loop[(i + 1) % loop.size()];
+                const bool facing = Vector3::Dot(Vector3::Cross(a - centre, b - centre), outward) >= 0.0f;
+                const uint32_t ia = cap(a), ib = cap(b);
+                if (facing)
+                    piece->Triangle(capSubMesh, c, ia, ib);
+                else
+                    piece->Triangle(capSubMesh, c, ib, ia);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool MeshSlicer::Split(const Mesh& mesh, const Plane& plane, Mesh& positive, Mesh& negative)
+{
+    const auto& positions = mesh.vertices();
+    std::vector<float> distance(positions.size());
+    bool anyPositive = false, anyNegative = false;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        distance[i] = plane.GetDistanceToPoint(positions[i]);
+        (distance[i] >= 0.0f ? anyPositive : anyNegative) = true;
+    }
+    if (!anyPositive || !anyNegative)
+        return false;
+
+    const int subMeshes = mesh.subMeshCount();
+    PieceBuilder pos(mesh, subMeshes), neg(mesh, subMeshes);
+    // Source vertex -> id in each piece, made on first use.
+    std::vector<int64_t> posId(positions.size(), -1), negId(positions.size(), -1);
+    auto idIn = [&](PieceBuilder& piece, std::vector<int64_t>& ids, uint32_t source) {
+        if (ids[source] < 0)
+            ids[source] = piece.Add(ReadVertex(mesh, source));
+        return static_cast<uint32_t>(ids[source]);
+    };
+    // Cut points per source edge, shared by the two triangles of an edge and both pieces.
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, uint32_t>> cuts;
+    auto cutPoint = [&](uint32_t a, uint32_t b) {
+        const auto edge = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+        auto it = cuts.find(edge);
+        if (it == cuts.end()) {
+            const float t = distance[edge.first] / (distance[edge.first] - distance[edge.second]);
+            const Vertex v = Lerp(ReadVertex(mesh, edge.first), ReadVertex(mesh, edge.second), t);
+            it = cuts.insert({edge, {pos.Add(v), neg.Add(v)}}).first;
+        }
+        return it->second;
+    };
+
+    std::vector<std::pair<Vector3, Vector3>> segments;
+    for (int s = 0; s < subMeshes; ++s) {
+        const auto& triangles = mesh.GetTriangles(s);
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const uint32_t tri[3] = {triangles[i], triangles[i + 1], triangles[i + 2]};
+            std::vector<uint32_t> posPoly, negPoly;
+            std::vector<Vector3> cutPositions;
+            for (int e = 0; e < 3; ++e) {
+                const uint32_t a = tri[e], b = tri[(e + 1) % 3];
+                const bool aPos = distance[a] >= 0.0f, bPos = distance[b] >= 0.0f;
+                if (aPos)
+                    posPoly.push_back(idIn(pos, posId, a));
+                else
+                    negPoly.push_back(idIn(neg, negId, a));
+                if (aPos != bPos) {
+                    const auto ids = cutPoint(a, b);
+                    posPoly.push_back(ids.first);
+                    negPoly.push_back(ids.second);
+                    cutPositions.push_back(pos.vertex(ids.first).position);
+                }
+            }
+            if (posPoly.size() >= 3)
+                pos.Polygon(s, posPoly);
+            if (negPoly.size() >= 3)
+                neg.Polygon(s, negPoly);
+            if (cutPositions.size() == 2)
+                segments.emplace_back(cutPositions[0], cutPositions[1]);
+        }
+    }
+    const float quantum = std::max(mesh.bounds().size().magnitude() * 1e-6f, 1e-9f);
+    AddCaps(segments, plane, quantum, pos, neg, subMeshes);
+    pos.Build(positive);
+    neg.Build(negative);
+    return true;
+}
+
+std::vector<GameObject*> MeshSlicer::Slice(GameObject& source, const Plane& worldPlane, std::shared_ptr<Material> capMaterial)
+{
+    auto* filter = source.GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh())
+        return {};
+    Transform* t = source.transform();
+    // The plane in the mesh's space: a point and a normal carried through the inverse pose.
+    const Vector3 worldPoint = worldPlane.ClosestPointOnPlane(t->position());
+    const Matrix4x4 toLocal = t->worldToLocalMatrix();
+    const Vector3 localNormal = t->localToWorldMatrix().transpose().MultiplyVector(worldPlane.normal);
+    const Plane localPlane(localNormal, toLocal.MultiplyPoint3x4(worldPoint));
+
+    auto positive = std::make_shared<Mesh>(filter->sharedMesh()->name() + " (positive)");
+    auto negative = std::make_shared<Mesh>(filter->sharedMesh()->name() + " (negative)");
+    if (!Split(*filter->sharedMesh(), localPlane, *positive, *negative))
+        return {};
+
+    MeshRenderer::MaterialList materials;
+    if (auto* renderer = source.GetComponent<MeshRenderer>())
+        materials = renderer->sharedMaterials();
+    materials.resize(static_cast<size_t>(filter->sharedMesh()->subMeshCount()));
+    materials.push_back(std::move(capMaterial));
+
+    std::vector<GameObject*> pieces;
+    for (auto& mesh : {positive, negative}) {
+        GameObject* piece = GameObject::Create(source.name() + " (piece)", t->parent());
+        piece->transform()->SetLocalPositionAndRotation(t->localPosition(), t->localRotation());
+        piece->transform()->SetLocalScale(t->localScale());
+        piece->SetLayer(source.layer());
+        piece->AddComponent<MeshFilter>()->SetMesh(mesh);
+        piece->AddComponent<MeshRenderer>()->SetSharedMaterials(materials);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+} // namespace Engine
