@@ -130,6 +130,11 @@ int PhysicsWorld::OverlapCircle(Vector2 point, float radius, std::span<Collider2
     return count;
 }
 
+void PhysicsWorld::OnAfterUpdate()
+{
+    _triggerContacts2D.Update(_colliders2D);
+}
+
 // ---- the current world's physics
 
 namespace {

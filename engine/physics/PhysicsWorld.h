@@ -5,6 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerContacts2D.h"
 
 #include <span>
 #include <vector>
@@ -39,12 +40,16 @@ public:
     // how many were written (the rest are not seen).
     int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, int layerMask) const;
 
+    // After Update: 2D trigger enter and exit for the pairs that began or stopped touching.
+    void OnAfterUpdate() override;
+
 private:
     template <typename Cast>
     bool Nearest(const Ray& ray, float maxDistance, int layerMask, float grow, Cast&& cast, RaycastHit& hit) const;
 
     std::vector<Collider*> _colliders;
     std::vector<Collider2D*> _colliders2D;
+    TriggerContacts2D _triggerContacts2D;
 };
 
 // The current world's physics, for call sites that have no world at hand.

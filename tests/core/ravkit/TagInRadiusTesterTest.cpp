@@ -1,4 +1,5 @@
 #include "core/ravkit/misc/ATagInRadiusTester.h"
+#include "core/ravkit/misc/ActiveOnlyInTriggerWithTag.h"
 
 #include "tests/support/FrameDriver.h"
 
@@ -65,6 +66,36 @@ TEST_F(TagInRadiusTesterTest, MoreCollidersThanTheBufferAreNotSeen)
     MakeCollider("Player", {0, 0, 0});
     Step(1);
     EXPECT_EQ(tester->Results, std::vector<bool>{false});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TagInRadiusTesterTest, ObjectActiveOnlyWhileTaggedColliderInTrigger)
+{
+    GameObject* lamp = Create("lamp");
+    GameObject* zone = Create("zone", nullptr, false);
+    zone->AddComponent<Engine::BoxCollider2D>()->SetTrigger(true);
+    auto* shower = zone->AddComponent<Ravkit::Modules::Misc::ActiveOnlyInTriggerWithTag>();
+    shower->SetTag("Player");
+    shower->SetObjectToManipulate(lamp->transform());
+    zone->SetActive(true);
+    EXPECT_FALSE(lamp->activeSelf());
+
+    MakeCollider("Untagged", {0, 0, 0});
+    Step();
+    EXPECT_FALSE(lamp->activeSelf());
+
+    GameObject* player = MakeCollider("Player", {3, 0, 0});
+    Step();
+    EXPECT_FALSE(lamp->activeSelf());
+    player->transform()->SetPosition({0.2f, 0, 0});
+    Step();
+    EXPECT_TRUE(lamp->activeSelf());
+    player->transform()->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_FALSE(lamp->activeSelf());
 }
 
 } // namespace
