@@ -1,5 +1,6 @@
 #include "core/ravkit/misc/ATagInRadiusTester.h"
 #include "core/ravkit/misc/ActiveOnlyInTriggerWithTag.h"
+#include "core/ravkit/misc/PlayParticlesInTriggerWithTag.h"
 
 #include "tests/support/FrameDriver.h"
 
@@ -96,6 +97,29 @@ TEST_F(TagInRadiusTesterTest, ObjectActiveOnlyWhileTaggedColliderInTrigger)
     player->transform()->SetPosition({3, 0, 0});
     Step();
     EXPECT_FALSE(lamp->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TagInRadiusTesterTest, ParticlesPlayOnlyWhileTaggedColliderIsNear)
+{
+    GameObject* fountain = Create("fountain", nullptr, false);
+    auto* particles = fountain->AddComponent<Engine::ParticleSystem>();
+    particles->Play();
+    auto* trigger = fountain->AddComponent<Ravkit::Modules::Misc::PlayParticlesInTriggerWithTag>();
+    trigger->SetTag("Player");
+    trigger->SetParticleSystem(particles);
+    fountain->SetActive(true);
+    EXPECT_FALSE(particles->isEmitting()); // stopped when enabled
+
+    GameObject* player = MakeCollider("Player", {0.5f, 0, 0});
+    Step();
+    EXPECT_TRUE(particles->isEmitting());
+    player->transform()->SetPosition({5, 0, 0});
+    StepSeconds(0.25);
+    EXPECT_FALSE(particles->isEmitting());
 }
 
 } // namespace
