@@ -1,0 +1,36 @@
+#pragma once
+// Runs every live tween once a frame, after Update: scaled ones on deltaTime, unscaled ones on
+// unscaledDeltaTime. New tweens join at the next frame.
+#include "engine/core/WorldSystem.h"
+#include "engine/tween/Tween.h"
+
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+class TweenManager : public IWorldSystem {
+public:
+    // The manager of the current world, added on first use; null without a world.
+    static TweenManager* Current();
+    static TweenManager& Of(World& world);
+
+    void Add(TweenPtr tween);
+    void Detach(const Tween* tween);
+
+    // Kills every tween of target (and every sequence holding one); with complete, each is
+    // set to its end and completes once. Returns how many were found.
+    int Kill(const Object* target, bool complete = false);
+    void KillAll(bool complete = false);
+    bool IsTweening(const Object* target) const;
+    int activeCount() const;
+
+    void OnAfterUpdate() override;
+
+private:
+    std::vector<TweenPtr> _active;
+    std::vector<TweenPtr> _pending;
+};
+
+} // namespace Engine
