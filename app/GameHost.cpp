@@ -1,6 +1,9 @@
 #include "app/GameHost.h"
 
+#include "core/installers/GameComposition.h"
+#include "core/states/AppStatesManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
@@ -20,6 +23,15 @@ void ApplyDeviceOptions(const AppOptions& options)
     if (!options.deepLink.empty()) Engine::Device::SetDeepLink(options.deepLink);
     if (options.memoryMB) Engine::Device::SetSystemMemoryMB(*options.memoryMB);
     if (!options.language.empty()) Engine::Device::SetSystemLanguage(options.language);
+    if (options.seed)
+        Engine::Random::InitState(*options.seed);
+}
+
+std::string CurrentStateName(Core::Installers::GameComposition& game)
+{
+    Engine::DiContainer* container = game.mainContainer();
+    auto* states = container ? container->TryResolve<Core::States::AppStatesManager>() : nullptr;
+    return Core::States::AppStatesManager::GetStateName(states ? states->CurrentState() : nullptr);
 }
 
 } // namespace
@@ -29,8 +41,8 @@ int GameHost::Run()
     ApplyDeviceOptions(_options);
     const auto started = std::chrono::steady_clock::now();
     Engine::World world;
-    Engine::Scene& boot = world.CreateScene("Boot");
-    boot.Start();
+    Core::Installers::GameComposition game(world);
+    game.Boot();
 
     // Without a window the run is bounded: the default is two seconds of game time.
     const int frames = _options.frames >= 0 ? _options.frames : 120;
@@ -40,8 +52,8 @@ int GameHost::Run()
         ++ran;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, %d scenes\n", ran, world.time().time, seconds,
-                static_cast<int>(world.scenes().size()));
+    std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, state %s\n", ran, world.time().time, seconds,
+                CurrentStateName(game).c_str());
     return 0;
 }
 

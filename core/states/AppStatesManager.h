@@ -4,6 +4,7 @@
 // and updates the current state once a frame.
 #include "core/TypeNames.h"
 #include "core/states/AAppState.h"
+#include "engine/di/Injectable.h"
 
 #include <map>
 #include <string>
@@ -17,12 +18,12 @@ class SignalBus;
 
 namespace Core::States {
 
-class AppStatesManager : public Engine::Component {
+class AppStatesManager : public Engine::Component, public Engine::IInjectable {
 public:
     static constexpr const char* TransitionLogTemplate = "[AppStatesManager] {0} -> {1}";
 
     int ExecutionOrder() const override { return -1000; }
-    void Inject(Engine::DiContainer& container);
+    void Inject(Engine::DiContainer& container) override;
 
     AAppState* CurrentState() const { return _currentState; }
     AAppState* PrevState() const { return _prevState; }

@@ -1,0 +1,20 @@
+#pragma once
+// The main scene as authored: the application state machine with its states, the main camera.
+// Built into the active scene before its container starts, so nothing wakes yet.
+namespace Core::States {
+class AppStatesManager;
+} // namespace Core::States
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+namespace Content {
+
+struct MainSceneObjects {
+    Core::States::AppStatesManager* appStatesManager = nullptr;
+    Engine::Camera* mainCamera = nullptr;
+};
+
+MainSceneObjects BuildMainScene();
+
+} // namespace Content

@@ -1,0 +1,15 @@
+#include "core/installers/MainInstaller.h"
+
+#include "core/states/AppStatesManager.h"
+#include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
+
+namespace Core::Installers {
+
+void MainInstaller::InstallBindings(Engine::DiContainer& container)
+{
+    container.BindInstance(_appStatesManager);
+    container.BindInstance(_mainCamera);
+}
+
+} // namespace Core::Installers

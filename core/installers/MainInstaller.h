@@ -1,0 +1,28 @@
+#pragma once
+// Objects of the main scene bound as instances: the application state machine and the main
+// camera (the cameras manager and the detailing controllers join as they are built).
+#include "engine/di/IInstaller.h"
+
+namespace Core::States {
+class AppStatesManager;
+} // namespace Core::States
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+namespace Core::Installers {
+
+class MainInstaller : public Engine::IInstaller {
+public:
+    MainInstaller(States::AppStatesManager& appStatesManager, Engine::Camera& mainCamera)
+        : _appStatesManager(appStatesManager), _mainCamera(mainCamera)
+    {
+    }
+    void InstallBindings(Engine::DiContainer& container) override;
+
+private:
+    States::AppStatesManager& _appStatesManager;
+    Engine::Camera& _mainCamera;
+};
+
+} // namespace Core::Installers
