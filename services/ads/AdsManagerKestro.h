@@ -1,0 +1,40 @@
+#pragma once
+// The production ads adapter: starts the service SDK when it is created and turns each request
+// into a call of the SDK's pacing layer.
+#include "engine/core/Component.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "services/ads/IAdsManager.h"
+#include "services/ads/KestroAdsSettings.h"
+
+#include <memory>
+
+namespace Services {
+
+class AdsManagerKestro : public Engine::Component, public IAdsManager {
+public:
+    static constexpr const char* InterstitialLocation = "gameover";
+    static constexpr const char* SimulatedAdsResourceName = "SimulatedAds";
+
+    // The outside ad SDKs are played by a simulated network; without one given, it is made
+    // from content/config/SimulatedAds.json.
+    explicit AdsManagerKestro(std::shared_ptr<Platform::Ads::SimulatedAdNetwork> network = nullptr,
+                              std::optional<KestroAdsSettings> settings = std::nullopt);
+
+    void Awake() override;
+
+    std::shared_ptr<ShowAdContext> ShowInterstitial() override;
+    std::shared_ptr<ShowAdContext> ForceShowInterstitial() override;
+    std::shared_ptr<ShowAdContext> ShowRewarded() override;
+
+    Platform::Ads::SimulatedAdNetwork& simulatedNetwork() { return *_network; }
+
+private:
+    void InitializeKestro();
+    std::shared_ptr<ShowAdContext> Request(EAdType type);
+    void ShowAd(const std::shared_ptr<ShowAdContext>& context);
+
+    std::shared_ptr<Platform::Ads::SimulatedAdNetwork> _network;
+    std::optional<KestroAdsSettings> _settings;
+};
+
+} // namespace Services

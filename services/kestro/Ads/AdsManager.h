@@ -1,0 +1,53 @@
+#pragma once
+// Owns one instance of every adapter class, made and started once, and the lists of them by
+// capability. Without a configuration it shows ads by its own choice among them.
+#include "services/kestro/Ads/IAdsNetwork.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kestro::Ads {
+
+struct AdsManagerCachedComponentsBundle {
+    std::vector<IAdsNetwork*> AdsNetworks;
+    std::vector<IHasInterstitial*> InterstitialsNetworks;
+    std::vector<IHasRewardedVideo*> RewardedVideos;
+};
+
+class AdsManager {
+public:
+    using AdsNetworkFactory = std::function<std::unique_ptr<IAdsNetwork>()>;
+
+    // The adapter classes, in registration order: the vendor adapter, then the mediation one.
+    static std::vector<AdsNetworkFactory> DefaultAdsNetworks();
+    // Replaces the adapter classes the next Initialize makes (tests register their own).
+    static void SetAdsNetworkFactories(std::vector<AdsNetworkFactory> factories);
+
+    static void Initialize();
+    static bool Initialized() { return _initialized; }
+    static AdsManagerCachedComponentsBundle GetCachedComponentsBundle();
+
+    static bool ShowInterstitial(const AdAction& onCompleted, const AdAction& onFailed);
+    static bool HasInterstitial();
+    static bool ShowRewardedVideo(const AdAction& onCompleted, const AdAction& onFailed);
+    static bool HasRewardedVideo();
+    static bool ShowBanner();
+    static void HideBanner();
+
+    // Drops the registry: a new run for tests.
+    static void Reset();
+
+private:
+    static void CreateAdsNetworks();
+    static void CacheComponents();
+
+    static bool _initialized;
+    static std::vector<AdsNetworkFactory> _factories;
+    static std::vector<std::unique_ptr<IAdsNetwork>> _adsNetworks;
+    static std::vector<IHasInterstitial*> _interstitialNetworks;
+    static std::vector<IHasRewardedVideo*> _rewardingNetworks;
+    static std::vector<IHasBanner*> _networksWithBanner;
+};
+
+} // namespace kestro::Ads
