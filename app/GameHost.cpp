@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
+#include "engine/io/Http.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +42,8 @@ int GameHost::Run()
     ApplyDeviceOptions(_options);
     const auto started = std::chrono::steady_clock::now();
     Engine::World world;
+    // Downloads (the service SDK's configuration and content) complete in the frame's input step.
+    world.EmplaceSystem<Engine::Http>();
     Core::Installers::GameComposition game(world);
     game.Boot();
 
