@@ -7,6 +7,7 @@
 #include "services/ads/KestroAdsSettings.h"
 
 #include <memory>
+#include <optional>
 
 namespace Services {
 

@@ -143,3 +143,40 @@ TEST_F(KestroStartup, SwitchedOffInfosLeaveOnlyErrors)
     Kestro::GetPromoData();
     EXPECT_EQ(SdkLines(LogLevel::Error).size(), errors);
 }
+
+TEST_F(KestroStartup, SetMetadataValueReplacesTheFirstEntryOrAppends)
+{
+    Kestro::SetMetadataValue("a", "1"); // no configuration yet: nothing happens
+    EXPECT_FALSE(Kestro::HasMetadataKey("a"));
+    transport().EnqueueOk(ConfigUrl(), ConfigDocument{"[]", "[" + Meta("a", "1") + "," + Meta("a", "2") + "]", "", "1"}.Text());
+    StartAndWait();
+    Kestro::SetMetadataValue("a", "7");
+    Kestro::SetMetadataValue("b", "8");
+    EXPECT_EQ(Kestro::GetMetadataValue<int>("a", 0), 7);
+    EXPECT_EQ(Kestro::GetMetadataValue<int>("b", 0), 8);
+}
+
+TEST_F(KestroStartup, PrivacyNoticeGoesThroughTheDialogAndItsFirstButtonOpensThePolicy)
+{
+    std::string title;
+    std::vector<std::string> opened;
+    std::function<void(int)> press;
+    Kestro::SetDialogPresenter(
+        [&](const std::string& t, const std::string& message, const std::string& first, const std::string& second,
+            std::function<void(int)> onButton) {
+            title = t;
+            EXPECT_TRUE(message.starts_with("We don\u2019t collect your personal data"));
+            EXPECT_NE(message.find("Privacy Policy.\nYou can opt-out"), std::string::npos);
+            EXPECT_EQ(first, "Privacy Policy");
+            EXPECT_EQ(second, "Ok");
+            press = std::move(onButton);
+        },
+        [&](const std::string& url) { opened.push_back(url); });
+    EXPECT_TRUE(Kestro::ShowGdprWindow());
+    EXPECT_EQ(title, "Important");
+    press(1);
+    EXPECT_TRUE(opened.empty());
+    press(0);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://privacy.invalid/policy"});
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "OnDialogButton Pressed: 0"));
+}
