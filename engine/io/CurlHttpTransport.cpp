@@ -63,6 +63,26 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
+// Names under the reserved ".invalid" domain never resolve, so they fail here without a
+// lookup: the game's default hosts use it to run offline without touching the network.
+bool IsReservedInvalidHost(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) return false;
+    bool reserved = false;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr) {
+        std::string name(host);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (!name.empty() && name.back() == '.') name.pop_back();
+        reserved = name == "invalid" || name.ends_with(".invalid");
+        curl_free(host);
+    }
+    curl_url_cleanup(parsed);
+    return reserved;
+}
+
 } // namespace
 
 CurlHttpTransport::CurlHttpTransport()
@@ -81,6 +101,12 @@ void CurlHttpTransport::Start(HttpRequestId id, const HttpRequest& request)
 {
     auto transfer = std::make_unique<Transfer>();
     transfer->Id = id;
+    if (IsReservedInvalidHost(request.Url)) {
+        transfer->Response.Error = HttpErrorKind::NetworkError;
+        transfer->Response.ErrorText = "Could not resolve host (reserved .invalid name): " + request.Url;
+        _failedAtStart.emplace_back(id, std::move(transfer->Response));
+        return;
+    }
     transfer->Easy = curl_easy_init();
     CURL* easy = transfer->Easy;
     if (easy == nullptr || _multi == nullptr) {

@@ -110,3 +110,15 @@ TEST_F(HttpLoopback, TimeoutAndCancelEndHeldRequests)
     EXPECT_EQ(cancelled->Error, HttpErrorKind::Cancelled);
     server.Release("/held");
 }
+
+TEST_F(HttpLoopback, ReservedInvalidHostsFailWithoutALookup)
+{
+    for (const char* url : {"https://config.invalid/app.json", "http://CONTENT.INVALID./x", "http://invalid/"}) {
+        std::optional<HttpResponse> result;
+        http.Get(url, [&](const HttpResponse& response) { result = response; });
+        http.Poll();
+        ASSERT_TRUE(result.has_value()) << url << " must fail on the first poll";
+        EXPECT_EQ(result->Error, HttpErrorKind::NetworkError);
+        EXPECT_NE(result->ErrorText.find("reserved .invalid name"), std::string::npos);
+    }
+}
