@@ -48,12 +48,14 @@ void SphereHit(benchmark::State& state, bool alongStroke)
 {
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
     const std::vector<Vector3>& points = alongStroke ? f.stroke : f.scattered;
+    Color32* pixels = f.pixels.data();
     size_t next = 0;
     int64_t touched = 0;
+    const Engine::TexelBrush brush = kBrush; // a local, as the painter holds it
     for (auto _ : state) {
         const Vector3 c = points[next++ % points.size()];
         f.map->ForEachInSphere(c, kRadius, [&](uint32_t t, const Vector3&) {
-            kBrush.Apply(f.pixels[t]);
+            brush.Apply(pixels[t]);
             ++touched;
         });
     }

@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr float kInsideEpsilon = 1e-6f;
+// Grid columns: one per this many mapped texels (a 5 cm hit on a 512 x 512 car mask then
+// spans a few dozen columns of a few dozen texels each).
+constexpr double kTexelsPerColumn = 128.0;
 
 float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -169,7 +172,7 @@ void TexelSurfaceMap::BuildGrid(const std::vector<Vector3>& positionOf)
         if (_mapped[i])
             texels.push_back(static_cast<uint32_t>(i));
     if (texels.empty()) {
-        _cellStart.assign(2, 0);
+        _columnStart.assign(2, 0);
         return;
     }
     Vector3 lo = positionOf[texels[0]], hi = lo;
@@ -179,51 +182,42 @@ void TexelSurfaceMap::BuildGrid(const std::vector<Vector3>& positionOf)
     }
     _bounds.SetMinMax(lo, hi);
 
-    // Cell size: about one cell per mapped texel, found by bisection so flat meshes work too.
+    // Column size: about one column per kTexelsPerColumn texels over the XY extent.
     const Vector3 extent = hi - lo;
-    const double target = static_cast<double>(texels.size());
-    auto cellsFor = [&](double cell) {
-        double n = 1.0;
-        for (int axis = 0; axis < 3; ++axis)
-            n *= std::max(1.0, std::ceil(extent[axis] / cell));
-        return n;
-    };
-    double lowCell = 1e-6, highCell = std::max({extent.x, extent.y, extent.z, 1e-6f}) * 1.0001;
-    for (int iter = 0; iter < 40; ++iter) {
-        const double mid = std::sqrt(lowCell * highCell);
-        if (cellsFor(mid) > target)
-            lowCell = mid;
-        else
-            highCell = mid;
-    }
-    _cell = static_cast<float>(highCell);
+    const double area = std::max(static_cast<double>(extent.x), 1e-6) * std::max(static_cast<double>(extent.y), 1e-6);
+    const double columns = std::max(1.0, static_cast<double>(texels.size()) / kTexelsPerColumn);
+    _cell = static_cast<float>(std::max(std::sqrt(area / columns), 1e-6));
     _invCell = 1.0f / _cell;
     _gridMin = lo;
-    for (int axis = 0; axis < 3; ++axis)
-        _dims[axis] = std::max(1, static_cast<int>(std::ceil(extent[axis] / _cell)));
+    _dims[0] = std::clamp(static_cast<int>(std::ceil(extent.x * _invCell)), 1, 4096);
+    _dims[1] = std::clamp(static_cast<int>(std::ceil(extent.y * _invCell)), 1, 4096);
+    // Keep the clamped grid covering the bounds.
+    _cell = std::max({_cell, extent.x / static_cast<float>(_dims[0]), extent.y / static_cast<float>(_dims[1])}) * 1.0001f;
+    _invCell = 1.0f / _cell;
 
-    auto cellOf = [&](Vector3 p) {
-        int c[3];
-        for (int axis = 0; axis < 3; ++axis)
-            c[axis] = std::clamp(static_cast<int>((p[axis] - _gridMin[axis]) * _invCell), 0, _dims[axis] - 1);
-        return CellIndex(c[0], c[1], c[2]);
+    auto columnOf = [&](Vector3 p) {
+        const int ix = std::clamp(static_cast<int>((p.x - lo.x) * _invCell), 0, _dims[0] - 1);
+        const int iy = std::clamp(static_cast<int>((p.y - lo.y) * _invCell), 0, _dims[1] - 1);
+        return static_cast<uint32_t>(ix * _dims[1] + iy);
     };
-    const size_t cellCount = static_cast<size_t>(_dims[0]) * _dims[1] * _dims[2];
-    _cellStart.assign(cellCount + 1, 0);
-    std::vector<uint32_t> cellOfTexel(texels.size());
+    const size_t columnCount = static_cast<size_t>(_dims[0]) * _dims[1];
+    _columnStart.assign(columnCount + 1, 0);
+    std::vector<uint32_t> columnOfTexel(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) {
-        cellOfTexel[i] = static_cast<uint32_t>(cellOf(positionOf[texels[i]]));
-        ++_cellStart[cellOfTexel[i] + 1];
+        columnOfTexel[i] = columnOf(positionOf[texels[i]]);
+        ++_columnStart[columnOfTexel[i] + 1];
     }
-    for (size_t c = 0; c < cellCount; ++c)
-        _cellStart[c + 1] += _cellStart[c];
-    std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
+    for (size_t c = 0; c < columnCount; ++c)
+        _columnStart[c + 1] += _columnStart[c];
+    std::vector<uint32_t> cursor(_columnStart.begin(), _columnStart.end() - 1);
     _entries.resize(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) {
-        const uint32_t slot = cursor[cellOfTexel[i]]++;
         const Vector3 p = positionOf[texels[i]];
-        _entries[slot] = {p.x, p.y, p.z, texels[i]};
+        _entries[cursor[columnOfTexel[i]]++] = {p.x, p.y, p.z, texels[i]};
     }
+    for (size_t c = 0; c < columnCount; ++c)
+        std::sort(_entries.begin() + _columnStart[c], _entries.begin() + _columnStart[c + 1],
+                  [](const Entry& a, const Entry& b) { return a.z < b.z; });
 }
 
 bool TexelSurfaceMap::SphereContainsAll(Vector3 center, float radius) const

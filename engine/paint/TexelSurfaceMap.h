@@ -8,6 +8,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -61,26 +62,26 @@ private:
     void Rasterise(const TexelMapInput& input, std::vector<Vector3>& positionOf);
     void DilateSeams(const TexelMapInput& input, std::vector<Vector3>& positionOf);
     void BuildGrid(const std::vector<Vector3>& positionOf);
-    int CellIndex(int ix, int iy, int iz) const { return (ix * _dims[1] + iy) * _dims[2] + iz; }
 
     int _width = 0;
     int _height = 0;
     int _islandTexels = 0;
     std::vector<uint8_t> _mapped;
 
-    // 16 bytes: a cache line holds four. Sorted by cell; cells ordered x, then y, then z, so
-    // a z-run of cells is one range.
+    // 16 bytes: a cache line holds four. Grouped by column (a square of the XY plane, the
+    // whole depth in z), each column sorted by z.
     struct Entry {
         float x, y, z;
         uint32_t texel;
     };
     std::vector<Entry> _entries;
-    std::vector<uint32_t> _cellStart; // cell c holds entries [_cellStart[c], _cellStart[c + 1])
+    std::vector<uint32_t> _columnStart; // column c holds entries [_columnStart[c], _columnStart[c + 1])
     Bounds _bounds;
     Vector3 _gridMin;
     float _invCell = 1.0f;
     float _cell = 1.0f;
-    int _dims[3] = {1, 1, 1};
+    int _dims[2] = {1, 1}; // columns along x and y
+    static constexpr uint32_t kChunk = 64;
 };
 
 template <typename Visit>
@@ -89,23 +90,21 @@ void TexelSurfaceMap::ForEachInSphere(Vector3 center, float radius, Visit&& visi
     if (_entries.empty() || !(radius > 0.0f))
         return;
     const float r2 = radius * radius;
-    auto cellOf = [&](float v, int axis) {
-        const float base = axis == 0 ? _gridMin.x : (axis == 1 ? _gridMin.y : _gridMin.z);
+    const Vector3 bmin = _bounds.min(), bmax = _bounds.max();
+    if (center.x + radius < bmin.x || center.y + radius < bmin.y || center.z + radius < bmin.z ||
+        center.x - radius > bmax.x || center.y - radius > bmax.y || center.z - radius > bmax.z)
+        return;
+    auto column = [&](float v, float base, int count) {
         const float f = (v - base) * _invCell;
         if (!(f > 0.0f))
             return 0;
-        return f >= static_cast<float>(_dims[axis] - 1) ? _dims[axis] - 1 : static_cast<int>(f);
+        return f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
     };
-    const Vector3 lo = center - Vector3(radius, radius, radius);
-    const Vector3 hi = center + Vector3(radius, radius, radius);
-    const Vector3 bmin = _bounds.min(), bmax = _bounds.max();
-    if (hi.x < bmin.x || hi.y < bmin.y || hi.z < bmin.z || lo.x > bmax.x || lo.y > bmax.y || lo.z > bmax.z)
-        return;
-    const int x0 = cellOf(lo.x, 0), x1 = cellOf(hi.x, 0);
-    const int y0 = cellOf(lo.y, 1), y1 = cellOf(hi.y, 1);
+    const int x0 = column(center.x - radius, _gridMin.x, _dims[0]), x1 = column(center.x + radius, _gridMin.x, _dims[0]);
+    const int y0 = column(center.y - radius, _gridMin.y, _dims[1]), y1 = column(center.y + radius, _gridMin.y, _dims[1]);
     const Entry* entries = _entries.data();
     for (int ix = x0; ix <= x1; ++ix) {
-        // Distance in x from the centre to this column of cells.
+        // Distance in x from the centre to this row of columns.
         const float cx0 = _gridMin.x + static_cast<float>(ix) * _cell;
         const float dx = center.x < cx0 ? cx0 - center.x : (center.x > cx0 + _cell ? center.x - cx0 - _cell : 0.0f);
         if (dx * dx > r2)
@@ -116,14 +115,25 @@ void TexelSurfaceMap::ForEachInSphere(Vector3 center, float radius, Visit&& visi
             const float rest = r2 - dx * dx - dy * dy;
             if (rest < 0.0f)
                 continue;
-            const float dz = rest > 0.0f ? std::sqrt(rest) : 0.0f;
-            const int z0 = cellOf(center.z - dz, 2), z1 = cellOf(center.z + dz, 2);
-            const uint32_t begin = _cellStart[CellIndex(ix, iy, z0)];
-            const uint32_t end = _cellStart[CellIndex(ix, iy, z1) + 1];
-            for (const Entry* e = entries + begin; e != entries + end; ++e) {
-                const float ex = e->x - center.x, ey = e->y - center.y, ez = e->z - center.z;
-                if (ex * ex + ey * ey + ez * ez <= r2)
-                    visit(e->texel, Vector3(e->x, e->y, e->z));
+            // The column's entries are sorted by z: find the slab the sphere spans here.
+            const float dz = std::sqrt(rest);
+            const float zLo = center.z - dz, zHi = center.z + dz;
+            const int c = ix * _dims[1] + iy;
+            const Entry* first = entries + _columnStart[c];
+            const Entry* end = entries + _columnStart[c + 1];
+            first = std::partition_point(first, end, [zLo](const Entry& e) { return e.z < zLo; });
+            // Branch-free selection, then the visits: about half the candidates are inside,
+            // which a branch would mispredict.
+            while (first != end && first->z <= zHi) {
+                const Entry* inside[kChunk];
+                int count = 0;
+                for (uint32_t n = 0; n < kChunk && first != end && first->z <= zHi; ++n, ++first) {
+                    const float ex = first->x - center.x, ey = first->y - center.y, ez = first->z - center.z;
+                    inside[count] = first;
+                    count += ex * ex + ey * ey + ez * ez <= r2 ? 1 : 0;
+                }
+                for (int i = 0; i < count; ++i)
+                    visit(inside[i]->texel, Vector3(inside[i]->x, inside[i]->y, inside[i]->z));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,18 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh)
 
 const TriangleBvh* MeshCollider::Bvh() const
 {
-    if (!_mesh)
+    // Without a mesh of its own it collides with the object's rendered mesh.
+    const Mesh* mesh = _mesh.get();
+    if (!mesh)
+        if (auto* filter = GetComponent<MeshFilter>())
+            mesh = filter->sharedMesh().get();
+    if (!mesh)
         return nullptr;
-    if (!_bvh || _bvhMesh != _mesh.get() || _bvhVersion != _mesh->version()) {
-        const std::vector<uint32_t> indices = _mesh->triangles();
-        _bvh = std::make_unique<TriangleBvh>(_mesh->vertices(), indices);
-        _bvhMesh = _mesh.get();
-        _bvhVersion = _mesh->version();
+    if (!_bvh || _bvhMesh != mesh || _bvhVersion != mesh->version()) {
+        const std::vector<uint32_t> indices = mesh->triangles();
+        _bvh = std::make_unique<TriangleBvh>(mesh->vertices(), indices);
+        _bvhMesh = mesh;
+        _bvhVersion = mesh->version();
     }
     return _bvh.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A triangle mesh as a collider, hit from its front faces only. The BVH is built on first use
-// and again whenever the mesh is replaced or changed.
+// A triangle mesh as a collider, hit from its front faces only: its shared mesh, or the
+// object's MeshFilter mesh when it has none. The BVH is built on first use and again whenever
+// the mesh is replaced or changed.
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleBvh.h"
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kLeafSize = 4;
 
-// Slab test of a ray against a box; true when it enters before tMax.
-bool RayHitsBox(Vector3 origin, Vector3 invDir, Vector3 lo, Vector3 hi, float tMax)
+// Slab test of a ray against a box; true when it enters before tMax (entry in `enter`).
+bool RayHitsBox(Vector3 origin, Vector3 invDir, Vector3 lo, Vector3 hi, float tMax, float& enter)
 {
     float tNear = 0.0f;
     float tFar = tMax;
@@ -25,6 +25,7 @@ bool RayHitsBox(Vector3 origin, Vector3 invDir, Vector3 lo, Vector3 hi, float tM
         if (tNear > tFar)
             return false;
     }
+    enter = tNear;
     return true;
 }
 
@@ -107,23 +108,45 @@ void TriangleBvh::Walk(Vector3 origin, Vector3 invDir, float& tMax, Visit&& visi
     if (_nodes.empty())
         return;
     const Vector3 pad(grow, grow, grow);
-    int stack[64];
+    auto enters = [&](int index, float& enter) {
+        const Node& n = _nodes[index];
+        return RayHitsBox(origin, invDir, n.min - pad, n.max + pad, tMax, enter);
+    };
+    struct Pending {
+        int node;
+        float enter;
+    };
+    Pending stack[64];
     int top = 0;
-    stack[top++] = 0;
+    float enter = 0.0f;
+    if (!enters(0, enter))
+        return;
+    stack[top++] = {0, enter};
     while (top > 0) {
-        const Node& node = _nodes[stack[--top]];
-        if (!RayHitsBox(origin, invDir, node.min - pad, node.max + pad, tMax))
-            continue;
+        const Pending item = stack[--top];
+        if (item.enter > tMax)
+            continue; // a nearer hit was found since it was pushed
+        const Node& node = _nodes[item.node];
         if (node.count > 0) {
             for (int i = node.first; i < node.first + node.count; ++i)
                 visit(_triangles[i], tMax);
             continue;
         }
-        const int self = static_cast<int>(&node - _nodes.data());
+        // Nearer child on top, so hits found there shrink tMax for the other.
+        float enterA = 0.0f, enterB = 0.0f;
+        const int a = item.node + 1, b = node.first;
+        const bool hitA = enters(a, enterA), hitB = enters(b, enterB);
         if (top + 2 > 64)
             continue; // depth is log2 of the triangle count; never reached in practice
-        stack[top++] = node.first;
-        stack[top++] = self + 1;
+        if (hitA && hitB) {
+            const bool aFirst = enterA <= enterB;
+            stack[top++] = aFirst ? Pending{b, enterB} : Pending{a, enterA};
+            stack[top++] = aFirst ? Pending{a, enterA} : Pending{b, enterB};
+        } else if (hitA) {
+            stack[top++] = {a, enterA};
+        } else if (hitB) {
+            stack[top++] = {b, enterB};
+        }
     }
 }
 
@@ -156,6 +179,16 @@ std::optional<BvhHit> TriangleBvh::SphereCast(Vector3 origin, Vector3 dir, float
     Walk(
         origin, Inverse(dir), tMax,
         [&](const Triangle& tri, float& limit) {
+            const Vector3 centre = (tri.a + tri.b + tri.c) / 3.0f;
+            const float spread = std::sqrt(std::max({(tri.a - centre).sqrMagnitude(), (tri.b - centre).sqrMagnitude(),
+                                                     (tri.c - centre).sqrMagnitude()}));
+            // Skip triangles whose bounding sphere the swept sphere cannot reach before limit.
+            const Vector3 toCentre = centre - origin;
+            const float along = Vector3::Dot(toCentre, dir);
+            const float reach = spread + radius;
+            const float aside2 = toCentre.sqrMagnitude() - along * along;
+            if (aside2 > reach * reach || along - std::sqrt(reach * reach - aside2) > limit)
+                return;
             if (auto hit = Intersections::SphereCastTriangle(origin, dir, radius, tri.a, tri.b, tri.c, limit, frontOnly)) {
                 best = BvhHit{*hit, tri.source};
                 limit = hit->t;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/support/FrameDriver.h"
 
 #include <array>
@@ -149,6 +150,24 @@ TEST_F(PhysicsQueries, MeshCollidersAreHitFromTheFrontOnly)
     EXPECT_TRUE(Physics::SphereCast(Ray({0, 0, -5}, {0, 0, 1}), 0.5f, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
     EXPECT_FALSE(Physics::SphereCast(Ray({0, 0, 5}, {0, 0, -1}), 0.5f, hit));
+}
+
+TEST_F(PhysicsQueries, MeshColliderWithoutAMeshUsesTheMeshFilter)
+{
+    GameObject* go = Create("body");
+    auto mesh = std::make_shared<Mesh>("quad");
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<MeshCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(kForward, hit));
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-5f);
+    // Editing the mesh rebuilds the hierarchy.
+    mesh->SetVertices({{-1, -1, 2}, {-1, 1, 2}, {1, 1, 2}, {1, -1, 2}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    ASSERT_TRUE(Physics::Raycast(kForward, hit));
+    EXPECT_NEAR(hit.distance, 12.0f, 1e-5f);
 }
 
 TEST_F(PhysicsQueries, CollidersFollowTheirMovingTransforms)
