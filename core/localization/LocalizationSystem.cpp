@@ -39,7 +39,7 @@ std::string LocalizationSystem::Get(std::string_view key, std::string_view langu
     for (const auto& data : state.languages) {
         if (data.Language != language)
             continue;
-        if (auto found = data.KeyValues.find(std::string(key)); found != data.KeyValues.end())
+        if (auto found = data.KeyValues.find(key); found != data.KeyValues.end())
             return found->second;
     }
     return "[" + std::string(key) + ":" + std::string(language) + "]";

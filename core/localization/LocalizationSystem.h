@@ -3,6 +3,7 @@
 // language names, then one row per key). The table is read once, the first time it is needed.
 #include "engine/events/Event.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,14 @@ namespace Localization {
 
 class LocalizationSystem {
 public:
+    // Keys compare ordinally; lookups by string_view make no copy of the key.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     struct LanguageData {
         std::string Language;
-        std::unordered_map<std::string, std::string> KeyValues;
+        std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> KeyValues;
     };
 
     static constexpr std::string_view LocalizationFile = "Localization";
