@@ -1,7 +1,13 @@
 // A 5 cm sphere hit on masks of a car-sized body through the texel grid, next to a brute-force
 // pass that tests every mapped texel. Counters: texels touched and ns per touched texel.
 #include "CarSizedMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/paint/PaintableMesh.h"
+#include "engine/paint/SpherePainter.h"
 #include "engine/paint/TexelBrush.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/paint/TexelSurfaceMap.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +96,41 @@ void BM_WholeMeshFill(benchmark::State& state)
     benchmark::DoNotOptimize(f.pixels.data());
 }
 
+// The whole path a tool takes: the painter finds the paintables in reach, their textures of its
+// group, and paints through the texel map.
+void BM_SpherePainterHit(benchmark::State& state)
+{
+    Engine::World world;
+    world.CreateScene("bench").Start();
+    const int size = static_cast<int>(state.range(0));
+    CarSizedMesh body;
+    auto mesh = std::make_shared<Engine::Mesh>("body");
+    mesh->SetVertices(body.positions);
+    mesh->SetUVs(0, body.uvs);
+    mesh->SetTriangles(body.indices);
+    Engine::GameObject* car = Engine::GameObject::Create("car");
+    car->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    car->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<Engine::Material>("Unlit"));
+    auto* paintable = car->AddComponent<Engine::PaintableMesh>();
+    auto* mask = car->AddComponent<Engine::PaintableTexture>();
+    mask->Slot = {0, "Mask"};
+    mask->Group = 5;
+    mask->Width = mask->Height = size;
+    paintable->Register(mask);
+    paintable->Activate();
+    auto* painter = Engine::GameObject::Create("tool")->AddComponent<Engine::SpherePainter>();
+    painter->SetGroup(5);
+    painter->SetRadius(kRadius);
+    painter->SetColor(Engine::Color(1, 0, 0, 1));
+    painter->HandleHitPoint(false, 1, 0.8f, 123, body.positions[0], Engine::Quaternion::identity()); // builds the map
+    size_t next = 0;
+    int64_t touched = 0;
+    for (auto _ : state)
+        touched += painter->HandleHitPoint(false, 1, 0.8f, 123, body.positions[next++ % (42 * 42)], Engine::Quaternion::identity());
+    state.counters["texels_touched"] = static_cast<double>(touched) / static_cast<double>(state.iterations());
+    state.counters["ns_per_texel"] = benchmark::Counter(static_cast<double>(touched), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_BuildTexelMap(benchmark::State& state)
 {
     CarSizedMesh mesh;
@@ -105,5 +146,6 @@ void BM_BuildTexelMap(benchmark::State& state)
 BENCHMARK(BM_SphereHitScattered)->Arg(64)->Arg(128)->Arg(512);
 BENCHMARK(BM_SphereHitStroke)->Arg(64)->Arg(128)->Arg(512);
 BENCHMARK(BM_SphereHitBruteForce)->Arg(64)->Arg(128)->Arg(512);
+BENCHMARK(BM_SpherePainterHit)->Arg(128)->Arg(512);
 BENCHMARK(BM_WholeMeshFill)->Arg(64)->Arg(512);
 BENCHMARK(BM_BuildTexelMap)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
 
 namespace Engine {
@@ -96,10 +95,14 @@ void TexelSurfaceMap::DilateSeams(const TexelMapInput& input, std::vector<Vector
     }
     const float quantum = std::max(meshBounds.size().magnitude() * 1e-6f, 1e-9f);
     const float uvQuantum = 0.5f / static_cast<float>(std::max(_width, _height)); // half a texel
+    // Every triangle edge under its welded end points, sorted so uses of one 3D edge meet.
     struct EdgeUse {
-        uint32_t from, to; // vertex indices, in the order of the key's ends
+        PositionKey a, b;  // ordered ends
+        uint32_t from, to; // vertex indices at a and b
+        bool operator<(const EdgeUse& o) const { return std::tie(a, b) < std::tie(o.a, o.b); }
     };
-    std::map<std::pair<PositionKey, PositionKey>, std::vector<EdgeUse>> edges;
+    std::vector<EdgeUse> uses;
+    uses.reserve(input.indices.size());
     const size_t vertexCount = input.positions.size();
     for (size_t i = 0; i + 2 < input.indices.size(); i += 3) {
         const uint32_t tri[3] = {input.indices[i], input.indices[i + 1], input.indices[i + 2]};
@@ -112,24 +115,30 @@ void TexelSurfaceMap::DilateSeams(const TexelMapInput& input, std::vector<Vector
                 std::swap(ku, kv);
                 std::swap(u, v);
             }
-            if (ku == kv)
-                continue;
-            edges[{ku, kv}].push_back({u, v});
+            if (!(ku == kv))
+                uses.push_back({ku, kv, u, v});
         }
     }
+    std::sort(uses.begin(), uses.end());
     auto sameUv = [&](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= uvQuantum && std::fabs(a.y - b.y) <= uvQuantum; };
 
     const float w = static_cast<float>(_width), h = static_cast<float>(_height);
     const float reach = input.seamDilationTexels;
     std::vector<float> bestDistance(_mapped.size(), reach * reach);
     std::vector<uint8_t> dilated(_mapped.size(), 0);
-    for (const auto& [key, uses] : edges) {
-        if (uses.size() < 2)
+    for (size_t groupStart = 0; groupStart < uses.size();) {
+        size_t groupEnd = groupStart + 1;
+        while (groupEnd < uses.size() && uses[groupEnd].a == uses[groupStart].a && uses[groupEnd].b == uses[groupStart].b)
+            ++groupEnd;
+        const size_t first = groupStart, last = groupEnd;
+        groupStart = groupEnd;
+        if (last - first < 2)
             continue; // an open border, not a seam
-        for (const EdgeUse& use : uses) {
+        for (size_t u = first; u < last; ++u) {
+            const EdgeUse& use = uses[u];
             bool seam = false;
-            for (const EdgeUse& other : uses)
-                if (!sameUv(input.uvs[use.from], input.uvs[other.from]) || !sameUv(input.uvs[use.to], input.uvs[other.to]))
+            for (size_t o = first; o < last; ++o)
+                if (!sameUv(input.uvs[use.from], input.uvs[uses[o].from]) || !sameUv(input.uvs[use.to], input.uvs[uses[o].to]))
                     seam = true;
             if (!seam)
                 continue;
