@@ -3,6 +3,7 @@
 #include "core/ravkit/utils/TimeUtils.h"
 
 #include "engine/core/FixedClock.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST(MathFunctions, MapIsLinearAndUnclamped)
 
 TEST(FileUtils, SizesOfFileAndOfMissingFile)
 {
-    const auto path = std::filesystem::temp_directory_path() / "ravkit_file_utils_test.bin";
+    const TestSupport::TempFolder folder;
+    const std::filesystem::path path = folder.File("save.bin");
     {
         std::ofstream file(path, std::ios::binary);
         file << std::string(2048, 'x');
@@ -66,7 +68,7 @@ TEST(FileUtils, SizesOfFileAndOfMissingFile)
     EXPECT_FLOAT_EQ(FileUtils::GetSaveSizeInMegaBytes(path.string()), 2.0f / 1024.0f);
     std::filesystem::remove(path);
     EXPECT_EQ(FileUtils::GetSaveSizeInBytes(path.string()), 0);
-    EXPECT_EQ(FileUtils::GetSaveSizeInBytes(std::filesystem::temp_directory_path().string()), 0);
+    EXPECT_EQ(FileUtils::GetSaveSizeInBytes(folder.Path()), 0);
 }
 
 } // namespace
