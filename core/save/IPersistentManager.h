@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 
 namespace Persistent {
 
@@ -65,13 +66,13 @@ public:
     }
 
 protected:
-    virtual void RegisterType(std::type_index type, const std::string& filename, bool encrypt, RecordCodec codec) = 0;
-    virtual std::shared_ptr<void> GetInstanceOf(std::type_index type) = 0;
-    virtual void UpdateInstanceOf(std::type_index type, std::shared_ptr<void> newInstance) = 0;
-    virtual void SetDirtyOf(std::type_index type) = 0;
-    virtual void ForceSaveOf(std::type_index type) = 0;
-    virtual void SetAllowSavingOf(std::type_index type, bool allow) = 0;
-    virtual bool CanBeSavedOf(std::type_index type) const = 0;
+    virtual void RegisterType(const std::type_info& type, const std::string& filename, bool encrypt, RecordCodec codec) = 0;
+    virtual std::shared_ptr<void> GetInstanceOf(const std::type_info& type) = 0;
+    virtual void UpdateInstanceOf(const std::type_info& type, std::shared_ptr<void> newInstance) = 0;
+    virtual void SetDirtyOf(const std::type_info& type) = 0;
+    virtual void ForceSaveOf(const std::type_info& type) = 0;
+    virtual void SetAllowSavingOf(const std::type_info& type, bool allow) = 0;
+    virtual bool CanBeSavedOf(const std::type_info& type) const = 0;
 };
 
 } // namespace Persistent

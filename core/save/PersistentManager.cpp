@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
@@ -27,9 +28,9 @@ void PersistentManager::OnDisable()
     _endOfFrame.Reset();
 }
 
-void PersistentManager::RegisterType(std::type_index type, const std::string& filename, bool encrypt, RecordCodec codec)
+void PersistentManager::RegisterType(const std::type_info& type, const std::string& filename, bool encrypt, RecordCodec codec)
 {
-    auto holder = std::make_unique<Holder>(Holder{type, nullptr, filename, true, encrypt, false, std::move(codec)});
+    auto holder = std::make_unique<Holder>(Holder{std::type_index(type), nullptr, filename, true, encrypt, false, std::move(codec)});
     Holder* stored = holder.get();
     if (Holder* existing = Find(type)) {
         for (auto& slot : _holders)
@@ -40,25 +41,25 @@ void PersistentManager::RegisterType(std::type_index type, const std::string& fi
     LoadInstance(*stored);
 }
 
-std::shared_ptr<void> PersistentManager::GetInstanceOf(std::type_index type)
+std::shared_ptr<void> PersistentManager::GetInstanceOf(const std::type_info& type)
 {
     return Get(type).Instance;
 }
 
-void PersistentManager::UpdateInstanceOf(std::type_index type, std::shared_ptr<void> newInstance)
+void PersistentManager::UpdateInstanceOf(const std::type_info& type, std::shared_ptr<void> newInstance)
 {
     Holder& holder = Get(type);
     holder.Instance = std::move(newInstance);
     holder.Dirty = true;
 }
 
-void PersistentManager::SetDirtyOf(std::type_index type)
+void PersistentManager::SetDirtyOf(const std::type_info& type)
 {
     Holder& holder = Get(type);
     if (holder.AllowSaving) holder.Dirty = true;
 }
 
-void PersistentManager::ForceSaveOf(std::type_index type)
+void PersistentManager::ForceSaveOf(const std::type_info& type)
 {
     Holder& holder = Get(type);
     Engine::Log::Info("Force Saved");
@@ -72,28 +73,28 @@ void PersistentManager::ForceSaveAll()
         if (!SaveInstance(*holder)) holder->Dirty = true;
 }
 
-void PersistentManager::SetAllowSavingOf(std::type_index type, bool allow)
+void PersistentManager::SetAllowSavingOf(const std::type_info& type, bool allow)
 {
     if (Holder* holder = Find(type)) holder->AllowSaving = allow;
 }
 
-bool PersistentManager::CanBeSavedOf(std::type_index type) const
+bool PersistentManager::CanBeSavedOf(const std::type_info& type) const
 {
     const Holder* holder = Find(type);
     return holder != nullptr && holder->AllowSaving;
 }
 
-PersistentManager::Holder* PersistentManager::Find(std::type_index type) const
+PersistentManager::Holder* PersistentManager::Find(const std::type_info& type) const
 {
     for (const auto& holder : _holders)
-        if (holder->InstanceType == type) return holder.get();
+        if (holder->InstanceType == std::type_index(type)) return holder.get();
     return nullptr;
 }
 
-PersistentManager::Holder& PersistentManager::Get(std::type_index type) const
+PersistentManager::Holder& PersistentManager::Get(const std::type_info& type) const
 {
     if (Holder* holder = Find(type)) return *holder;
-    throw Engine::KeyNotFoundException("The given key '" + std::string(type.name()) + "' was not present in the dictionary.");
+    throw Engine::KeyNotFoundException("The given key '" + Engine::TypeName(type) + "' was not present in the dictionary.");
 }
 
 void PersistentManager::LoadInstance(Holder& holder)
@@ -111,11 +112,7 @@ void PersistentManager::LoadInstance(Holder& holder)
     std::string text = std::move(*read);
     if (holder.Encrypt) {
         std::optional<std::string> plain = StringEncryptionHelper::Decrypt(text);
-        if (!plain) {
-            return fail(text.size() < StringEncryptionHelper::Marker.size()
-                            ? "the scrambled text is shorter than its marker"
-                            : "the scrambled text is not valid text");
-        }
+        if (!plain) return fail("the scrambled text is shorter than its marker or is not valid UTF-8");
         text = std::move(*plain);
     }
     std::string error;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Persistent {
@@ -34,17 +35,17 @@ public:
     void OnDisable() override;
 
 protected:
-    void RegisterType(std::type_index type, const std::string& filename, bool encrypt, RecordCodec codec) override;
-    std::shared_ptr<void> GetInstanceOf(std::type_index type) override;
-    void UpdateInstanceOf(std::type_index type, std::shared_ptr<void> newInstance) override;
-    void SetDirtyOf(std::type_index type) override;
-    void ForceSaveOf(std::type_index type) override;
-    void SetAllowSavingOf(std::type_index type, bool allow) override;
-    bool CanBeSavedOf(std::type_index type) const override;
+    void RegisterType(const std::type_info& type, const std::string& filename, bool encrypt, RecordCodec codec) override;
+    std::shared_ptr<void> GetInstanceOf(const std::type_info& type) override;
+    void UpdateInstanceOf(const std::type_info& type, std::shared_ptr<void> newInstance) override;
+    void SetDirtyOf(const std::type_info& type) override;
+    void ForceSaveOf(const std::type_info& type) override;
+    void SetAllowSavingOf(const std::type_info& type, bool allow) override;
+    bool CanBeSavedOf(const std::type_info& type) const override;
 
 private:
-    Holder* Find(std::type_index type) const;
-    Holder& Get(std::type_index type) const; // throws KeyNotFoundException
+    Holder* Find(const std::type_info& type) const;
+    Holder& Get(const std::type_info& type) const; // throws KeyNotFoundException
 
     void LoadInstance(Holder& holder);
     // Keeps a file that cannot be read beside the fresh one that is about to replace it.

@@ -14,16 +14,14 @@ public:
     // high surrogates stay high and low stay low. Scrambled text therefore is valid UTF-16 and
     // can always be written as UTF-8.
     static constexpr char16_t Key = 0x02A7;
-    static constexpr std::u16string_view Marker = u"vq_";
+    static constexpr std::string_view Marker = "vq_";
+    static constexpr std::size_t MarkerUnits = 3;
 
+    // Text that is not valid UTF-8 has its bad bytes replaced by U+FFFD first.
     static std::string Encrypt(std::string_view text);
     // Drops the first three units unlooked-at and unscrambles the rest. None when the text is
     // shorter than the marker or is not valid UTF-8 before or after unscrambling.
     static std::optional<std::string> Decrypt(std::string_view text);
-
-    // UTF-8 <-> UTF-16; none for malformed input (bad bytes, lone surrogates).
-    static std::optional<std::u16string> ToUtf16(std::string_view text);
-    static std::optional<std::string> ToUtf8(std::u16string_view text);
 };
 
 } // namespace Persistent

@@ -39,9 +39,21 @@ TEST(StringEncryptionHelper, ScrambledTextStartsWithTheMarkerAndComesBack)
 
 TEST(StringEncryptionHelper, EveryUnitIsCombinedWithTheKey)
 {
-    const std::string scrambled = StringEncryptionHelper::Encrypt("A");
-    const std::u16string units = StringEncryptionHelper::ToUtf16(scrambled).value();
-    EXPECT_EQ(units, (std::u16string{u'v', u'q', u'_', char16_t(u'A' ^ StringEncryptionHelper::Key)}));
+    // 'A' (0x41) ^ 0x2A7 = U+02E6; U+1F697 is the pair D83D DE97, each unit combined.
+    EXPECT_EQ(StringEncryptionHelper::Encrypt("A"), "vq_\xCB\xA6");
+    const char32_t high = 0xD83D ^ StringEncryptionHelper::Key;
+    const char32_t low = 0xDE97 ^ StringEncryptionHelper::Key;
+    const char32_t code = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+    const std::string expected{'v', 'q', '_', static_cast<char>(0xF0 | (code >> 18)),
+                               static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
+                               static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    EXPECT_EQ(StringEncryptionHelper::Encrypt("\xF0\x9F\x9A\x97"), expected);
+}
+
+TEST(StringEncryptionHelper, BadBytesAreReplacedWhenScrambling)
+{
+    const std::string text = std::string("a") + "\xFF" + "b";
+    EXPECT_EQ(StringEncryptionHelper::Decrypt(StringEncryptionHelper::Encrypt(text)), std::string("a") + "\xEF\xBF\xBD" + "b");
 }
 
 TEST(StringEncryptionHelper, DecryptDropsThreeUnitsUnlookedAtAndRefusesWhatItCannotRead)
@@ -55,6 +67,8 @@ TEST(StringEncryptionHelper, DecryptDropsThreeUnitsUnlookedAtAndRefusesWhatItCan
     EXPECT_EQ(StringEncryptionHelper::Decrypt("vq_\xFF"), std::nullopt);
     EXPECT_EQ(StringEncryptionHelper::Decrypt("vq_\xED\xA0\x80"), std::nullopt) << "encoded surrogate";
     EXPECT_EQ(StringEncryptionHelper::Decrypt("vq_\xC0\xAF"), std::nullopt) << "overlong form";
+    EXPECT_EQ(StringEncryptionHelper::Decrypt("vq\xF0\x9F\x9A\x97" + body), std::nullopt) << "skip splits a pair";
+    EXPECT_EQ(StringEncryptionHelper::Decrypt("v\xF0\x9F\x9A\x97" + body), "{}") << "a pair counts two units";
 }
 
 } // namespace
