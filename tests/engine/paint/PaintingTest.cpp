@@ -131,6 +131,51 @@ TEST_F(Painting, ASmallSpherePaintsOnlyTexelsNearIt)
     EXPECT_EQ(t.GetPixel32(32, 64 + 14).r, 0); // 0.11 away
 }
 
+TEST_F(Painting, HitsAreInWorldSpaceOnMovedTurnedAndScaledPaintables)
+{
+    struct Case {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    } cases[] = {
+        {{5, 0, 0}, {0, 90, 0}, {1, 1, 1}},
+        {{0, 3, 0}, {0, 0, 30}, {2, 2, 2}},
+        {{0, 0, 4}, {10, 20, 0}, {2, 1, 0.5f}}, // non-uniform
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << ", " << c.scale.y << ", " << c.scale.z);
+        PaintableMesh* paintable = MakePaintable("body", SixtyPercentMesh());
+        PaintableTexture* mask = AddMask(*paintable, 5, 128);
+        paintable->Activate();
+        Transform* t = paintable->transform();
+        t->SetPosition(c.position);
+        t->SetEulerAngles(c.euler);
+        t->SetLocalScale(c.scale);
+        const Vector3 hit = t->TransformPoint({0.5f, 0.5f, 0});
+        const float radius = 0.15f;
+        const int painted = Hit(Painter(5, Color::white(), radius), hit);
+        EXPECT_GT(painted, 0);
+        // Every painted texel of quad A lies within the radius of the hit in world space, and
+        // every texel well inside the radius is painted.
+        const Texture2D& tex = *mask->current();
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const Vector3 local((x + 0.5f) / 64.0f, (y + 0.5f) / 128.0f, 0);
+                const float d = (t->TransformPoint(local) - hit).magnitude();
+                const bool set = tex.GetPixel32(x, y).r == 255;
+                if (d > radius * 1.001f) {
+                    ASSERT_FALSE(set) << x << ", " << y;
+                }
+                if (d < radius * 0.999f) {
+                    ASSERT_TRUE(set) << x << ", " << y;
+                }
+            }
+        }
+        Destroy(paintable->gameObject());
+        Step();
+    }
+}
+
 TEST_F(Painting, ChannelWeightsBlendModesAndPressureTable)
 {
     struct Case {
