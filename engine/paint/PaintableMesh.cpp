@@ -94,6 +94,14 @@ const TexelSurfaceMap* PaintableMesh::SurfaceMap(const PaintableTexture& texture
     return _maps.back().map.get();
 }
 
+float PaintableMesh::ReachableShare(const PaintableTexture& texture)
+{
+    const TexelSurfaceMap* map = SurfaceMap(texture);
+    if (!map || map->width() == 0 || map->height() == 0)
+        return 0.0f;
+    return static_cast<float>(map->mappedCount()) / (static_cast<float>(map->width()) * static_cast<float>(map->height()));
+}
+
 void PaintableMesh::OnEnable()
 {
     if (World* w = world())

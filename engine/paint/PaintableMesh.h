@@ -37,6 +37,9 @@ public:
     // Where the texture's texels lie on the mesh (object space), built on first use and again
     // when the mesh changed; null without a mesh.
     const TexelSurfaceMap* SurfaceMap(const PaintableTexture& texture);
+    // The share of the texture's texels that paint can reach (0..1): what a whole-mesh fill
+    // covers. 0 for a texture that is not activated or a mesh without that UV set.
+    float ReachableShare(const PaintableTexture& texture);
 
     void OnEnable() override;
     void OnDisable() override;

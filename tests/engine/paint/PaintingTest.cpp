@@ -99,6 +99,7 @@ TEST_F(Painting, WholeMeshFillReachesExactlyTheUvIslands)
     const auto copy = mask->GetReadableCopy();
     // 38 of 64 columns have their centre inside u < 0.6.
     EXPECT_NEAR(MaskRatio(*copy), 0.6f, 1.0f / 64.0f);
+    EXPECT_FLOAT_EQ(paintable->ReachableShare(*mask), 38.0f / 64.0f);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const bool inside = (x + 0.5f) / 64.0f < 0.6f;
