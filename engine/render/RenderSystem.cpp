@@ -86,6 +86,8 @@ void RenderSystem::OnRender()
     _renderer->SetTextureMipmapLimit(_quality.globalTextureMipmapLimit());
     for (Camera* camera : Camera::allCameras(_world))
         World::Guarded(camera->name(), [&] { RenderCamera(*camera); });
+    for (OverlayPass& pass : _overlayPasses)
+        World::Guarded("Overlay pass", [&] { pass(*_renderer); });
 
     std::vector<PendingCapture> captures;
     captures.swap(_captures);

@@ -41,6 +41,10 @@ public:
     std::vector<DrawCall> CollectDraws(const Camera& camera) const;
     int framesRendered() const { return _framesRendered; }
 
+    // Drawn after every camera and before screen captures, in the order added (UI canvases).
+    using OverlayPass = std::function<void(IRenderer&)>;
+    void AddOverlayPass(OverlayPass pass) { _overlayPasses.push_back(std::move(pass)); }
+
     // -- screen capture
     // The screen as last drawn (call after the render step, e.g. at the end of the frame).
     std::shared_ptr<Texture2D> CaptureScreenshotAsTexture();
@@ -58,6 +62,7 @@ private:
     RenderTexturePool _pool;
     QualitySettings _quality;
     std::vector<PendingCapture> _captures;
+    std::vector<OverlayPass> _overlayPasses;
     int _framesRendered = 0;
 };
 

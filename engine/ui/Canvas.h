@@ -1,0 +1,41 @@
+#pragma once
+// The root of a UI tree, drawn over the 3D scene in sorting order (higher on top). Canvases
+// are overlays: the root rect covers the screen, so world positions below it are screen
+// pixels (bottom-left origin) and one UI unit is scaleFactor pixels (see CanvasScaler).
+// A canvas inside another canvas is part of the outer one.
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+#include <vector>
+
+namespace Engine {
+
+class RectTransform;
+class World;
+
+class Canvas : public Component {
+public:
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    float scaleFactor() const { return _scaleFactor; }
+    bool isRootCanvas() const;
+    RectTransform* rectTransform() const;
+
+    // Sizes and places the root rect over a screen of that size.
+    void FitToScreen(Vector2 screenSize);
+
+    void Awake() override;
+    void OnEnable() override;
+
+    // Enabled root canvases on active objects, lowest sorting order first (ties in tree order).
+    static std::vector<Canvas*> RootCanvases(World& world);
+    // Rebuilds the layout of every canvas of the current world now.
+    static void ForceUpdateCanvases();
+
+private:
+    int _sortingOrder = 0;
+    float _scaleFactor = 1.0f;
+};
+
+} // namespace Engine

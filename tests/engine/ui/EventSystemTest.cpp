@@ -1,0 +1,165 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using Engine::Testing::UiFixture;
+
+namespace {
+
+class EventSystemTest : public UiFixture {
+protected:
+    std::vector<std::string> Hits(Vector2 at)
+    {
+        std::vector<std::string> names;
+        for (const RaycastResult& r : events().RaycastAll(at))
+            names.push_back(r.gameObject->name());
+        return names;
+    }
+    using Names = std::vector<std::string>;
+};
+
+TEST_F(EventSystemTest, RaycastsFrontFirstThroughMasksGroupsAndSortingOrder)
+{
+    GameObject* back = ImageAt("Back", Rect(0, 0, 500, 500));
+    ImageAt("Front", Rect(100, 100, 100, 100));
+    // A masked panel whose child reaches outside it.
+    GameObject* masked = ImageAt("Masked", Rect(600, 0, 100, 100));
+    masked->AddComponent<RectMask>();
+    ImageAt("Overflow", Rect(600, 0, 300, 100), masked);
+    // A group that lets raycasts through, and one that only fades.
+    GameObject* passThrough = ImageAt("PassThrough", Rect(0, 600, 100, 100));
+    passThrough->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    GameObject* faded = ImageAt("Faded", Rect(200, 600, 100, 100));
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    // A second canvas, earlier in the tree order but sorted above the first.
+    GameObject* overlayObject = Ui("Overlay");
+    overlayObject->transform()->SetSiblingIndex(0);
+    overlayObject->AddComponent<Canvas>()->SetSortingOrder(5);
+    ImageAt("Popup", Rect(400, 400, 200, 200), overlayObject);
+    back->GetComponent<UiImage>()->SetRaycastTarget(true);
+
+    struct Case {
+        Vector2 at;
+        Names expected;
+    };
+    const Case cases[] = {
+        {{150, 150}, {"Front", "Back"}},
+        {{50, 50}, {"Back"}},
+        {{650, 50}, {"Overflow", "Masked"}},
+        {{800, 50}, {}},
+        {{50, 650}, {}},
+        {{250, 650}, {"Faded"}},
+        {{450, 450}, {"Popup", "Back"}},
+        {{1000, 1000}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hits(c.at), c.expected) << c.at.x << "," << c.at.y;
+
+    overlayObject->GetComponent<Canvas>()->SetSortingOrder(-1);
+    EXPECT_EQ(Hits({450, 450}), (Names{"Back", "Popup"}));
+    back->GetComponent<UiImage>()->SetRaycastTarget(false);
+    EXPECT_EQ(Hits({50, 50}), Names{});
+    EXPECT_TRUE(events().IsPointOverUI({150, 150}));
+}
+
+TEST_F(EventSystemTest, ListenersRemovedOrReplacedDuringAClick)
+{
+    GameObject* go = ImageAt("Button", Rect(100, 100, 200, 100));
+    auto* button = go->AddComponent<Button>();
+    std::vector<std::string> calls;
+    Subscription second;
+    button->onClick().Add([&] {
+        calls.push_back("first");
+        second.Unsubscribe(); // removes a later listener of this very click
+    });
+    second = button->onClick().Add([&] { calls.push_back("second"); });
+    button->onClick().Add([&] {
+        calls.push_back("replacer");
+        button->onClick().Clear();
+        button->onClick().Add([&] { calls.push_back("replacement"); });
+    });
+    button->onClick().Add([&] { calls.push_back("cleared"); });
+
+    Tap(0, {150, 150});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "replacer"}));
+    calls.clear();
+    Tap(0, {150, 150});
+    EXPECT_EQ(calls, std::vector<std::string>{"replacement"});
+}
+
+TEST_F(EventSystemTest, ClicksNeedDownAndUpOnTheSameElementPerFinger)
+{
+    int a = 0;
+    int b = 0;
+    ImageAt("A", Rect(0, 0, 100, 100))->AddComponent<Button>()->onClick().Add([&] { ++a; });
+    ImageAt("B", Rect(200, 0, 100, 100))->AddComponent<Button>()->onClick().Add([&] { ++b; });
+
+    // Two fingers at once: each up goes with its own down.
+    events().ProcessPointer(1, {50, 50}, PointerPhase::Began);
+    events().ProcessPointer(2, {250, 50}, PointerPhase::Began);
+    EXPECT_TRUE(events().IsPointerOverGameObject(2));
+    events().ProcessPointer(2, {250, 50}, PointerPhase::Ended);
+    events().ProcessPointer(1, {52, 50}, PointerPhase::Ended);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+
+    // Released over another element: no click anywhere.
+    events().ProcessPointer(1, {50, 50}, PointerPhase::Began);
+    events().ProcessPointer(1, {250, 50}, PointerPhase::Ended);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(EventSystemTest, NotInteractableOrDestroyedElementsGetNoClick)
+{
+    int clicks = 0;
+    GameObject* go = ImageAt("Button", Rect(0, 0, 100, 100));
+    auto* button = go->AddComponent<Button>();
+    button->onClick().Add([&] { ++clicks; });
+    button->SetInteractable(false);
+    Tap(0, {50, 50});
+    button->SetInteractable(true);
+    go->AddComponent<CanvasGroup>()->SetInteractable(false);
+    Tap(0, {50, 50});
+    EXPECT_EQ(clicks, 0);
+    go->GetComponent<CanvasGroup>()->SetInteractable(true);
+
+    events().ProcessPointer(0, {50, 50}, PointerPhase::Began);
+    DestroyImmediate(go);
+    events().ProcessPointer(0, {50, 50}, PointerPhase::Ended);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(events().pressedObject(0), nullptr);
+}
+
+TEST_F(EventSystemTest, ToggleFlipsAndSliderFollowsTheDrag)
+{
+    GameObject* toggleObject = ImageAt("Toggle", Rect(0, 0, 100, 100));
+    auto* toggle = toggleObject->AddComponent<Toggle>();
+    std::vector<bool> values;
+    toggle->onValueChanged().Add([&](bool on) { values.push_back(on); });
+    Tap(0, {50, 50});
+    Tap(0, {50, 50});
+    EXPECT_EQ(values, (std::vector<bool>{true, false}));
+
+    GameObject* sliderObject = ImageAt("Slider", Rect(200, 0, 400, 40));
+    auto* slider = sliderObject->AddComponent<Slider>();
+    slider->SetRange(0, 10);
+    slider->SetWholeNumbers(true);
+    events().ProcessPointer(0, {300, 20}, PointerPhase::Began); // a quarter along
+    EXPECT_EQ(slider->value(), 3.0f);                           // 2.5 rounds to whole numbers
+    events().ProcessPointer(0, {600, 20}, PointerPhase::Moved);
+    events().ProcessPointer(0, {900, 20}, PointerPhase::Moved);
+    events().ProcessPointer(0, {900, 20}, PointerPhase::Ended);
+    EXPECT_EQ(slider->value(), 10.0f);
+    slider->SetValue(-4);
+    EXPECT_EQ(slider->value(), 0.0f);
+}
+
+} // namespace
