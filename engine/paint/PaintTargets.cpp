@@ -6,6 +6,7 @@
 #include "engine/paint/PaintRegistry.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/render/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,30 +25,35 @@ std::vector<PaintableMesh*> PaintTargets::Candidates(World& world, const PaintTa
     return PaintRegistry::Of(world).paintables(); // a copy: painting never changes the list
 }
 
-bool PaintTargets::Reaches(PaintableMesh& paintable, const PaintTargetFilter& filter, Vector3 center, float radius)
+bool PaintTargets::Usable(PaintableMesh& paintable, const PaintTargetFilter& filter)
 {
     if (!paintable.paintable())
         return false;
-    if (!filter.TargetTexture && !filter.TargetModel) {
-        const int layer = paintable.gameObject()->layer();
-        if (layer < 0 || layer > 31 || ((static_cast<unsigned>(filter.LayerMask) >> layer) & 1u) == 0)
-            return false;
-    }
-    return paintable.worldBounds().SqrDistance(center) <= radius * radius;
+    if (filter.TargetTexture || filter.TargetModel)
+        return true; // aimed: layers do not matter
+    const int layer = paintable.gameObject()->layer();
+    return layer >= 0 && layer <= 31 && ((static_cast<unsigned>(filter.LayerMask) >> layer) & 1u) != 0;
 }
 
-std::vector<PaintableTexture*> PaintTargets::TexturesOf(PaintableMesh& paintable, const PaintTargetFilter& filter)
+bool PaintTargets::Frame(PaintableMesh& paintable, Vector3 center, float radius, PaintFrame& frame)
 {
-    if (PaintableTexture* texture = filter.TargetTexture.get())
-        return {texture};
-    std::vector<PaintableTexture*> out;
-    for (PaintableTexture* texture : paintable.textures())
-        if (texture->Group == filter.Group)
-            out.push_back(texture);
-    return out;
+    const std::shared_ptr<Mesh> mesh = paintable.mesh();
+    if (!mesh)
+        return false;
+    frame.localToWorld = paintable.transform()->localToWorldMatrix();
+    frame.localCenter = frame.localToWorld.inverse().MultiplyPoint3x4(center);
+    // Scale per axis from the matrix columns.
+    const float sx = Vector3(frame.localToWorld.GetColumn(0)).magnitude();
+    const float sy = Vector3(frame.localToWorld.GetColumn(1)).magnitude();
+    const float sz = Vector3(frame.localToWorld.GetColumn(2)).magnitude();
+    const float smallest = std::max(std::min({sx, sy, sz}), 1e-12f);
+    frame.localRadius = radius / smallest;
+    frame.uniformScale = std::fabs(sx - sy) <= 1e-5f * sx && std::fabs(sx - sz) <= 1e-5f * sx;
+    // The local sphere holds the world one, so a miss of the mesh's box is a true miss.
+    return mesh->bounds().SqrDistance(frame.localCenter) <= frame.localRadius * frame.localRadius;
 }
 
-bool PaintTargets::Prepare(PaintableMesh& paintable, PaintableTexture& texture, Vector3 center, float radius, PaintTarget& target)
+bool PaintTargets::Prepare(PaintableMesh& paintable, PaintableTexture& texture, const PaintFrame& frame, PaintTarget& target)
 {
     if (!texture.activated())
         return false;
@@ -56,14 +62,10 @@ bool PaintTargets::Prepare(PaintableMesh& paintable, PaintableTexture& texture, 
     target.map = paintable.SurfaceMap(texture);
     if (!target.map)
         return false;
-    const Transform* t = paintable.transform();
-    target.localToWorld = t->localToWorldMatrix();
-    target.localCenter = t->InverseTransformPoint(center);
-    const Vector3 s = t->lossyScale();
-    const float sx = std::fabs(s.x), sy = std::fabs(s.y), sz = std::fabs(s.z);
-    const float smallest = std::max(std::min({sx, sy, sz}), 1e-12f);
-    target.localRadius = radius / smallest;
-    target.uniformScale = std::fabs(sx - sy) <= 1e-5f * sx && std::fabs(sx - sz) <= 1e-5f * sx;
+    target.localToWorld = frame.localToWorld;
+    target.localCenter = frame.localCenter;
+    target.localRadius = frame.localRadius;
+    target.uniformScale = frame.uniformScale;
     return true;
 }
 

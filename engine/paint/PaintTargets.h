@@ -31,6 +31,14 @@ struct PaintTarget {
     bool uniformScale = true;
 };
 
+// Where a hit lies in one paintable's space.
+struct PaintFrame {
+    Matrix4x4 localToWorld;
+    Vector3 localCenter;
+    float localRadius = 0;
+    bool uniformScale = true;
+};
+
 class PaintTargets {
 public:
     // Calls visit(PaintTarget&) for every reached texture of a hit around center.
@@ -38,24 +46,29 @@ public:
     static void ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit);
 
 private:
+    static bool Usable(PaintableMesh& paintable, const PaintTargetFilter& filter);
+    // The hit in the paintable's space; false when it cannot reach the mesh.
+    static bool Frame(PaintableMesh& paintable, Vector3 center, float radius, PaintFrame& frame);
     // Fills target for a texture of paintable; false when it cannot be painted.
-    static bool Prepare(PaintableMesh& paintable, PaintableTexture& texture, Vector3 center, float radius, PaintTarget& target);
-    static bool Reaches(PaintableMesh& paintable, const PaintTargetFilter& filter, Vector3 center, float radius);
+    static bool Prepare(PaintableMesh& paintable, PaintableTexture& texture, const PaintFrame& frame, PaintTarget& target);
     static std::vector<PaintableMesh*> Candidates(World& world, const PaintTargetFilter& filter);
-    static std::vector<PaintableTexture*> TexturesOf(PaintableMesh& paintable, const PaintTargetFilter& filter);
 };
 
 template <typename Visit>
 void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit)
 {
+    PaintableTexture* only = filter.TargetTexture.get();
     for (PaintableMesh* paintable : Candidates(world, filter)) {
-        if (!Reaches(*paintable, filter, center, radius))
+        PaintFrame frame;
+        if (!Usable(*paintable, filter) || !Frame(*paintable, center, radius, frame))
             continue;
-        for (PaintableTexture* texture : TexturesOf(*paintable, filter)) {
+        paintable->ForEachTexture([&](PaintableTexture& texture) {
+            if (only ? &texture != only : texture.Group != filter.Group)
+                return;
             PaintTarget target;
-            if (Prepare(*paintable, *texture, center, radius, target))
+            if (Prepare(*paintable, texture, frame, target))
                 visit(target);
-        }
+        });
     }
 }
 

@@ -55,8 +55,9 @@ void PaintableMesh::Deactivate()
 
 std::shared_ptr<Mesh> PaintableMesh::mesh() const
 {
-    auto* filter = GetComponent<MeshFilter>();
-    return filter ? filter->sharedMesh() : nullptr;
+    if (!_filter)
+        _filter = GetComponent<MeshFilter>();
+    return _filter ? _filter->sharedMesh() : nullptr;
 }
 
 Bounds PaintableMesh::worldBounds() const

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Mesh;
+class MeshFilter;
 
 class PaintableMesh : public Component {
 public:
@@ -21,6 +22,14 @@ public:
     void Register(PaintableTexture* texture);
     void Unregister(PaintableTexture* texture);
     std::vector<PaintableTexture*> textures() const;
+    // Calls f(PaintableTexture&) for each live registered texture; safe if f registers more.
+    template <typename F>
+    void ForEachTexture(F&& f) const
+    {
+        for (size_t i = 0; i < _textures.size(); ++i)
+            if (PaintableTexture* t = _textures[i].get())
+                f(*t);
+    }
 
     // Creates every registered texture's pixels (clear colour) and binds each into its
     // material slot as the renderer's materials are now. Activating again starts afresh.
@@ -54,6 +63,7 @@ private:
     };
 
     std::vector<Ref<PaintableTexture>> _textures; // destroyed ones read empty
+    mutable Ref<MeshFilter> _filter;              // looked up once
     std::vector<MapEntry> _maps;
     bool _activated = false;
 };

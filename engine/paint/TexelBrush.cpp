@@ -17,7 +17,7 @@ TexelBrush::TexelBrush(BlendMode mode, const Color& color, float strength, const
         s *= std::clamp(color.a, 0.0f, 1.0f);
     const float weights[4] = {channelWeights.x, channelWeights.y, channelWeights.z, channelWeights.w};
     for (int c = 0; c < 4; ++c)
-        _weight[c] = static_cast<int>(std::lround(std::clamp(s * weights[c], 0.0f, 1.0f) * 256.0f));
+        _weight[c] = static_cast<int>(std::clamp(s * weights[c], 0.0f, 1.0f) * 256.0f + 0.5f);
     if (mode == BlendMode::AlphaBlend) {
         // Painting over moves alpha towards opaque, like the "over" operator.
         _source[3] = 255;
