@@ -49,8 +49,7 @@ int DecalPainter::HandleHitPoint(bool preview, int /*priority*/, float pressure,
                 scale = scale * mask[texel] / 255;
             if (scale <= 0)
                 return;
-            const Color32 colour = replace ? Color32(replaceBytes.r, replaceBytes.g, replaceBytes.b, replaceBytes.a)
-                                           : Color32(source.r, source.g, source.b, 255);
+            const Color32 colour = replace ? replaceBytes : Color32(source.r, source.g, source.b, 255);
             brush.ApplyScaled(pixels[texel], scale, reinterpret_cast<const uint8_t*>(&colour));
             ++painted;
         });

@@ -5,22 +5,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/TexelSurfaceMap.h"
 
-#include <cmath>
-
 namespace Engine {
-
-namespace {
-
-bool SphereHolds(const Bounds& box, Vector3 center, float radius)
-{
-    const Vector3 lo = box.min(), hi = box.max();
-    const Vector3 far(std::fmax(std::fabs(center.x - lo.x), std::fabs(center.x - hi.x)),
-                      std::fmax(std::fabs(center.y - lo.y), std::fabs(center.y - hi.y)),
-                      std::fmax(std::fabs(center.z - lo.z), std::fabs(center.z - hi.z)));
-    return far.sqrMagnitude() <= radius * radius;
-}
-
-} // namespace
 
 int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure, int /*seed*/, const Vector3& position,
                                   const Quaternion& /*rotation*/)
@@ -45,7 +30,7 @@ int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure
             ++painted;
         };
         const bool whole = target.uniformScale ? target.map->SphereContainsAll(target.localCenter, target.localRadius)
-                                               : SphereHolds(target.paintable->worldBounds(), position, _radius);
+                                               : TexelSurfaceMap::SphereContainsBox(target.paintable->worldBounds(), position, _radius);
         if (whole) {
             target.map->ForEach(paint);
         } else if (target.uniformScale) {

@@ -231,10 +231,13 @@ void TexelSurfaceMap::BuildGrid(const std::vector<Vector3>& positionOf)
 
 bool TexelSurfaceMap::SphereContainsAll(Vector3 center, float radius) const
 {
-    if (_entries.empty())
-        return true;
-    // The farthest corner of the bounds lies within the sphere.
-    const Vector3 lo = _bounds.min(), hi = _bounds.max();
+    return _entries.empty() || SphereContainsBox(_bounds, center, radius);
+}
+
+bool TexelSurfaceMap::SphereContainsBox(const Bounds& box, Vector3 center, float radius)
+{
+    // The farthest corner of the box lies within the sphere.
+    const Vector3 lo = box.min(), hi = box.max();
     const Vector3 far(std::max(std::fabs(center.x - lo.x), std::fabs(center.x - hi.x)),
                       std::max(std::fabs(center.y - lo.y), std::fabs(center.y - hi.y)),
                       std::max(std::fabs(center.z - lo.z), std::fabs(center.z - hi.z)));

@@ -53,6 +53,8 @@ public:
     }
     // True when the sphere holds every mapped texel (callers then fill without the grid).
     bool SphereContainsAll(Vector3 center, float radius) const;
+    // True when the sphere holds the whole box.
+    static bool SphereContainsBox(const Bounds& box, Vector3 center, float radius);
 
     // Object-space position of the i-th entry in grid order (for tests and decals).
     Vector3 EntryPosition(int entry) const { return {_entries[entry].x, _entries[entry].y, _entries[entry].z}; }
