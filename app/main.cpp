@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
 #include "app/ScreenshotCommand.h"
+#include "app/UiGalleryCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         std::printf("%s", App::UsageText().c_str());
         return 0;
     }
+    if (parsed.options.uiGallery)
+        return App::RunUiGalleryCommand(parsed.options);
     if (!parsed.options.screenshot.empty())
         return App::RunScreenshotCommand(parsed.options.screenshot);
     return App::GameHost(parsed.options).Run();

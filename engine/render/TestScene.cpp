@@ -1,16 +1,16 @@
 #include "engine/render/TestScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenCapture.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 namespace {
@@ -77,23 +77,7 @@ void TestScene::Build(World&)
 
 bool TestScene::RenderToPng(const std::string& path, int width, int height)
 {
-    std::string error;
-    std::unique_ptr<GlesRenderer> renderer = GlesRenderer::CreateHeadless(width, height, &error);
-    if (renderer == nullptr) {
-        Log::Error("Headless rendering is not available: " + error);
-        return false;
-    }
-    Log::Info("Rendering the test scene on " + renderer->deviceDescription());
-    World world;
-    world.CreateScene("Render Test").Start();
-    auto& system = world.AddSystem(std::make_unique<RenderSystem>(world, std::move(renderer)));
-    Build(world);
-    bool written = false;
-    system.CaptureScreenshot(path, [&](bool ok) { written = ok; });
-    world.Step();
-    if (written)
-        Log::Info("Wrote " + path);
-    return written;
+    return OffscreenCapture::RenderToPng(path, width, height, "the test scene", Build);
 }
 
 } // namespace Engine
