@@ -37,6 +37,10 @@ Rect RectTransform::rect() const
 void RectTransform::Place()
 {
     const Vector2 point = AnchorReferencePoint(ParentRect()) + _anchoredPosition;
+    const Vector3 current = localPosition();
+    // Unchanged: leave the pose version alone (the layout pass re-places every rect each frame).
+    if (current.x == point.x && current.y == point.y)
+        return;
     _placing = true;
     SetLocalPosition(Vector3(point.x, point.y, localPosition().z));
     _placing = false;
