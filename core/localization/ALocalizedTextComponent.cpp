@@ -1,10 +1,22 @@
 #include "core/localization/ALocalizedTextComponent.h"
 
+#include "core/localization/LabelTextTarget.h"
 #include "core/localization/LocalizationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 
 namespace Localization {
+
+void ALocalizedTextComponent::SetLabel(Engine::Label* label)
+{
+    if (!label) {
+        _textOwner.Reset();
+        _text = nullptr;
+        return;
+    }
+    SetLabel(label->gameObject()->GetOrAddComponent<LabelTextTarget>());
+}
 
 void ALocalizedTextComponent::Awake()
 {
@@ -40,6 +52,9 @@ void ALocalizedTextComponent::FindLabel()
             return;
         }
     }
+    // A bare UI label gets its target here, so templates need not add one.
+    if (auto* uiLabel = GetComponent<Engine::Label>())
+        SetLabel(uiLabel);
 }
 
 void ALocalizedTextComponent::Refresh()

@@ -1,12 +1,16 @@
 #pragma once
-// Shared life of the label components: find the label on the own object when none was set,
-// fill it when enabled, follow language changes while enabled, point-filter the font on start.
+// Shared life of the label components: find the label on the own object when none was set (a
+// UI label there is bound through a LabelTextTarget), fill it when enabled, follow language changes while enabled, point-filter the font on start.
 #include "core/localization/ILocalizedTextTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 
 #include <type_traits>
+
+namespace Engine {
+class Label;
+}
 
 namespace Localization {
 
@@ -20,6 +24,8 @@ public:
         _textOwner = label;
         _text = label;
     }
+    // A UI label, through the LabelTextTarget on its object (added when missing).
+    void SetLabel(Engine::Label* label);
     ILocalizedTextTarget* Label() const { return _textOwner ? _text : nullptr; }
 
     void Awake() override;
