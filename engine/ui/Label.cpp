@@ -45,6 +45,7 @@ void Label::Invalidate()
 {
     _elements.reset();
     _layout.reset();
+    _unwrappedWidth.reset();
 }
 
 void Label::SetText(std::string text)
@@ -97,6 +98,7 @@ void Label::SetSpriteSheet(std::shared_ptr<SpriteSheet> sheet)
 {
     _sprites = std::move(sheet);
     _layout.reset();
+    _unwrappedWidth.reset();
 }
 
 const std::vector<RichElement>& Label::elements() const
@@ -126,10 +128,13 @@ const TextLayout& Label::layout() const
 
 float Label::preferredWidth() const
 {
-    std::shared_ptr<Font> f = font();
-    if (f == nullptr)
-        return 0.0f;
-    return TextLayout::Build(elements(), *f, _sprites.get(), _fontSize, 0.0f, false).Width;
+    if (!_unwrappedWidth) {
+        std::shared_ptr<Font> f = font();
+        if (f == nullptr)
+            return 0.0f;
+        _unwrappedWidth = TextLayout::Build(elements(), *f, _sprites.get(), _fontSize, 0.0f, false).Width;
+    }
+    return *_unwrappedWidth;
 }
 
 float Label::preferredHeight() const

@@ -66,6 +66,7 @@ private:
     mutable std::optional<std::vector<RichElement>> _elements;
     mutable std::optional<TextLayout> _layout;
     mutable float _layoutWrap = -1.0f;
+    mutable std::optional<float> _unwrappedWidth; // layout groups ask for it several times a frame
 };
 
 } // namespace Engine
