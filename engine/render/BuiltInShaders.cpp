@@ -101,7 +101,8 @@ uniform sampler2D _BaseMap;
 
 void main()
 {
-    o_Color = _BaseColor * texture(_BaseMap, v_UV0);
+    // Vertex colours tint (white when the mesh has none): sprites, text, particles.
+    o_Color = _BaseColor * texture(_BaseMap, v_UV0) * v_Color;
 }
 )";
 

@@ -456,6 +456,10 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
         glCullFace(GL_BACK);
         break;
     }
+    if (material.depthTest())
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     if (material.transparent()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -528,6 +532,7 @@ void GlesRenderer::Render(const RenderView& view, std::span<const DrawCall> draw
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
     target.OnGpuWrite();
 }
 
@@ -563,6 +568,7 @@ void GlesRenderer::Execute(const CommandBuffer& commands)
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 bool GlesRenderer::ReadTargetPixels(const RenderTexture* target, int x, int y, int width, int height,

@@ -28,6 +28,9 @@ public:
     // Alpha blending instead of opaque drawing; blended materials draw after opaque ones.
     bool transparent() const { return _transparent; }
     void SetTransparent(bool transparent) { _transparent = transparent; }
+    // Off for overlays that draw over everything in submission order (screen-space UI).
+    bool depthTest() const { return _depthTest; }
+    void SetDepthTest(bool enabled) { _depthTest = enabled; }
 
     // Properties by id (Shader::PropertyToID) or by name.
     void SetFloat(int id, float value) { _properties.SetFloat(id, value); }
@@ -66,6 +69,7 @@ private:
     std::string _shader;
     CullMode _cullMode = CullMode::Back;
     bool _transparent = false;
+    bool _depthTest = true;
     MaterialPropertySet _properties;
 };
 

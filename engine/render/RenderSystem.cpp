@@ -21,6 +21,11 @@ RenderSystem::RenderSystem(World& world, std::unique_ptr<IRenderer> renderer)
 {
 }
 
+void RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer)
+{
+    _renderer = renderer != nullptr ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
 void RenderSystem::OnPollInput()
 {
     _renderer->BeginFrame();

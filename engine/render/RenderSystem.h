@@ -25,6 +25,9 @@ public:
 
     explicit RenderSystem(World& world, std::unique_ptr<IRenderer> renderer);
 
+    // Swaps the backend (tests move from the null renderer to the GLES one); read-backs still
+    // pending in the old backend are dropped with it.
+    void SetRenderer(std::unique_ptr<IRenderer> renderer);
     IRenderer& renderer() { return *_renderer; }
     const IRenderer& renderer() const { return *_renderer; }
     RenderTexturePool& temporaryTargets() { return _pool; }

@@ -27,7 +27,7 @@ struct ShaderSource {
 class ShaderLibrary {
 public:
     static constexpr const char* Lit = "Lit";           // _BaseColor, _BaseMap, _Metallic, _Smoothness
-    static constexpr const char* Unlit = "Unlit";       // _BaseColor, _BaseMap
+    static constexpr const char* Unlit = "Unlit";       // _BaseColor, _BaseMap, times vertex colour
     static constexpr const char* CarPaint = "CarPaint"; // see BuiltInShaders.cpp
     static constexpr const char* MaskCoverage = "MaskCoverage"; // _Mask, _InvertMask, _Channel
 

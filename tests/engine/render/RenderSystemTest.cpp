@@ -23,7 +23,7 @@ using Testing::FrameDriver;
 
 class RenderComponents : public FrameDriver {
 protected:
-    RenderSystem& AddRenderSystem(std::unique_ptr<IRenderer> renderer)
+    RenderSystem& UseRenderer(std::unique_ptr<IRenderer> renderer)
     {
         return world().AddSystem(std::make_unique<RenderSystem>(world(), std::move(renderer)));
     }
@@ -95,7 +95,7 @@ TEST_F(RenderComponents, RendererBoundsFollowTheTransform)
 
 TEST_F(RenderComponents, DrawListHoldsOnlyWhatTheCameraShouldDraw)
 {
-    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>());
+    RenderSystem& system = UseRenderer(std::make_unique<NullRenderer>());
     Camera* camera = MakeCamera(Vector3(0, 0, -10));
     auto material = std::make_shared<Material>(ShaderLibrary::Unlit);
     auto twoParts = PrimitiveMeshes::Cube();
@@ -123,7 +123,7 @@ TEST_F(RenderComponents, DrawListHoldsOnlyWhatTheCameraShouldDraw)
 
 TEST_F(RenderComponents, NullRendererCameraTargetsReadBackAsTheClearColour)
 {
-    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>(108, 192));
+    RenderSystem& system = UseRenderer(std::make_unique<NullRenderer>(108, 192));
     Camera* camera = MakeCamera(Vector3::zero());
     camera->gameObject()->SetTag(Camera::MainCameraTag);
     camera->SetBackgroundColor(Color(0, 1, 0, 1));
@@ -148,7 +148,7 @@ TEST_F(RenderComponents, NullRendererCameraTargetsReadBackAsTheClearColour)
 
 TEST_F(RenderComponents, AsyncReadBackCompletesInTheNextFramesInputStep)
 {
-    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>());
+    RenderSystem& system = UseRenderer(std::make_unique<NullRenderer>());
     bool done = false;
     bool error = false;
     system.renderer().RequestAsyncReadback(std::make_shared<RenderTexture>(4, 4), [&](const AsyncReadback& r) {
@@ -161,16 +161,19 @@ TEST_F(RenderComponents, AsyncReadBackCompletesInTheNextFramesInputStep)
     EXPECT_TRUE(error); // the null backend does not read back asynchronously
 }
 
-TEST_F(RenderComponents, ManualRenderWithoutARenderSystemIsAnError)
+TEST(Camera, ManualRenderWithoutARenderSystemIsAnError)
 {
-    Camera* camera = MakeCamera(Vector3::zero());
+    LogCapture log;
+    World world;
+    world.CreateScene("Bare").Start();
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     EXPECT_FALSE(camera->Render());
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Camera.Render: no render system in this world"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Camera.Render: no render system in this world"));
 }
 
 TEST_F(RenderComponents, ScreenCaptureToFileWritesThisFramesImage)
 {
-    RenderSystem& system = AddRenderSystem(std::make_unique<NullRenderer>(16, 32));
+    RenderSystem& system = UseRenderer(std::make_unique<NullRenderer>(16, 32));
     Camera* camera = MakeCamera(Vector3::zero());
     camera->SetBackgroundColor(Color(1, 0, 1, 1));
     const std::string path = (std::filesystem::path(dataPath()) / "capture.png").string();
@@ -185,6 +188,11 @@ TEST_F(RenderComponents, ScreenCaptureToFileWritesThisFramesImage)
     EXPECT_EQ(image->Rgba[0], 255);
     EXPECT_EQ(image->Rgba[1], 0);
     EXPECT_EQ(image->Rgba[2], 255);
+
+    // A swapped backend brings its own screen.
+    system.SetRenderer(std::make_unique<NullRenderer>(20, 30));
+    EXPECT_EQ(camera->pixelWidth(), 20);
+    EXPECT_EQ(camera->pixelHeight(), 30);
 }
 
 class GlesRenderComponents : public RenderComponents {
@@ -195,7 +203,7 @@ protected:
         auto renderer = GlesRenderer::CreateHeadless(64, 64, &error);
         if (renderer == nullptr)
             GTEST_SKIP() << "No EGL device for headless OpenGL ES 3.0: " << error;
-        _system = &AddRenderSystem(std::move(renderer));
+        _system = &UseRenderer(std::move(renderer));
     }
 
     RenderSystem* _system = nullptr;

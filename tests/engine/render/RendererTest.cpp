@@ -330,6 +330,31 @@ void main() { o_Color = vec4(ShadeSurface(Tint.rgb, 0.0, 0.5, v_Normal, v_WorldP
     EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Blue, 256);
 }
 
+TEST_F(GlesRendering, OverlaysWithoutDepthTestAndBlendedVertexColours)
+{
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    RenderView view;
+    view.Target = target;
+    view.Background = Color(0, 0, 0, 1);
+    // A near opaque quad, then a far one that only shows with the depth test off.
+    auto nearQuad = MakeQuad(1.0f);
+    auto farQuad = MakeQuad(1.0f);
+    farQuad->SetVertices({{-1, -1, 0.5f}, {-1, 1, 0.5f}, {1, 1, 0.5f}, {1, -1, 0.5f}});
+    farQuad->SetTriangles({0, 1, 2, 0, 2, 3});
+    farQuad->SetColors(std::vector<Color>(4, Color(0, 0, 1, 0.5f)));
+    auto overlay = MakeUnlit(Color(1, 1, 1, 1));
+    overlay->SetTransparent(true);
+    std::vector<DrawCall> draws = {MakeDraw(nearQuad, MakeUnlit(Color(1, 0, 0, 1))), MakeDraw(farQuad, overlay)};
+    _renderer->Render(view, draws);
+    EXPECT_EQ(_renderer->ReadTexture(target.get())->GetPixel32(8, 8), Color32(255, 0, 0, 255));
+
+    overlay->SetDepthTest(false);
+    _renderer->Render(view, draws);
+    Color32 blended = _renderer->ReadTexture(target.get())->GetPixel32(8, 8);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+}
+
 TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
 {
     LogCapture log;
