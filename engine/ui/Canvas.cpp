@@ -23,6 +23,21 @@ bool Canvas::isRootCanvas() const
     return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
 }
 
+bool Canvas::sortsOnItsOwn() const
+{
+    return _overrideSorting || isRootCanvas();
+}
+
+float Canvas::scaleFactor() const
+{
+    if (isRootCanvas())
+        return _scaleFactor;
+    Canvas* root = gameObject()->parent()->GetComponentInParent<Canvas>();
+    while (root != nullptr && !root->isRootCanvas())
+        root = root->gameObject()->parent()->GetComponentInParent<Canvas>();
+    return root != nullptr ? root->_scaleFactor : 1.0f;
+}
+
 void Canvas::Awake()
 {
     if (rectTransform() == nullptr)
@@ -61,15 +76,36 @@ void Canvas::FitToScreen(Vector2 screenSize)
     rt->SetSizeDelta(size);
 }
 
+namespace {
+
+template <typename Keep>
+std::vector<Canvas*> SortedWhere(World& world, Keep keep)
+{
+    std::vector<Canvas*> found;
+    for (Canvas* canvas : FindEnabledComponents<Canvas>(world))
+        if (keep(*canvas))
+            found.push_back(canvas);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return found;
+}
+
+} // namespace
+
 std::vector<Canvas*> Canvas::RootCanvases(World& world)
 {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindEnabledComponents<Canvas>(world))
-        if (canvas->isRootCanvas())
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return roots;
+    return SortedWhere(world, [](const Canvas& c) { return c.isRootCanvas(); });
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases(World& world)
+{
+    return SortedWhere(world, [](const Canvas& c) { return c.sortsOnItsOwn(); });
+}
+
+bool Canvas::DrawsOnItsOwn(const GameObject* object)
+{
+    auto* canvas = object->GetComponent<Canvas>();
+    return canvas != nullptr && canvas->enabled() && canvas->sortsOnItsOwn();
 }
 
 void Canvas::ForceUpdateCanvases()

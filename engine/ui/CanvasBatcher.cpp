@@ -15,9 +15,29 @@
 namespace Engine {
 namespace {
 
+Rect Intersect(const Rect& a, const Rect& b)
+{
+    return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()), std::min(a.xMax(), b.xMax()),
+                            std::min(a.yMax(), b.yMax()));
+}
+
+// The clip the rect masks above `go` (not on it) leave.
+std::optional<Rect> ClipAbove(const GameObject* go)
+{
+    std::optional<Rect> clip;
+    for (const GameObject* up = go->parent(); up != nullptr; up = up->parent()) {
+        auto* mask = up->GetComponent<RectMask>();
+        auto* rt = dynamic_cast<RectTransform*>(up->transform());
+        if (mask != nullptr && mask->enabled() && rt != nullptr)
+            clip = clip ? Intersect(*clip, rt->worldRect()) : rt->worldRect();
+    }
+    return clip;
+}
+
 struct Walker {
     std::vector<UiBatch>& Batches;
     float PixelsPerUnit;
+    const GameObject* Start;
     std::vector<UiQuad> Scratch;
 
     void AddQuad(const UiQuad& quad, const Matrix4x4& toWorld, float alpha, const std::optional<Rect>& clip,
@@ -83,7 +103,7 @@ struct Walker {
 
     void Walk(GameObject* go, float alpha, std::optional<Rect> clip)
     {
-        if (!go->activeInHierarchy())
+        if (!go->activeInHierarchy() || (go != Start && Canvas::DrawsOnItsOwn(go)))
             return;
         for (CanvasGroup* group : go->GetComponents<CanvasGroup>())
             if (group->enabled())
@@ -93,10 +113,7 @@ struct Walker {
             for (RectMask* mask : go->GetComponents<RectMask>()) {
                 if (!mask->enabled())
                     continue;
-                const Rect r = rt->worldRect();
-                clip = clip ? Rect::MinMaxRect(std::max(clip->xMin(), r.xMin()), std::max(clip->yMin(), r.yMin()),
-                                               std::min(clip->xMax(), r.xMax()), std::min(clip->yMax(), r.yMax()))
-                            : r;
+                clip = clip ? Intersect(*clip, rt->worldRect()) : rt->worldRect();
                 if (clip->width <= 0.0f || clip->height <= 0.0f)
                     return;
             }
@@ -119,14 +136,17 @@ struct Walker {
 
 void CanvasBatcher::Append(Canvas& canvas, std::vector<UiBatch>& batches)
 {
-    Walker walker{batches, canvas.scaleFactor(), {}};
-    walker.Walk(canvas.gameObject(), 1.0f, std::nullopt);
+    GameObject* start = canvas.gameObject();
+    Walker walker{batches, canvas.scaleFactor(), start, {}};
+    // A nested canvas is still faded and clipped by what is above it.
+    const float alpha = start->parent() != nullptr ? CanvasGroup::EffectiveAlpha(start->parent()) : 1.0f;
+    walker.Walk(start, alpha, ClipAbove(start));
 }
 
 std::vector<UiBatch> CanvasBatcher::Build(World& world)
 {
     std::vector<UiBatch> batches;
-    for (Canvas* canvas : Canvas::RootCanvases(world))
+    for (Canvas* canvas : Canvas::SortedCanvases(world))
         Append(*canvas, batches);
     return batches;
 }

@@ -45,13 +45,14 @@ void Send(GameObject* go, Call call)
 struct Collector {
     Vector2 Point;
     Canvas* CurrentCanvas = nullptr;
+    const GameObject* Start = nullptr;
     int CanvasIndex = 0;
     int Depth = 0;
     std::vector<std::pair<int, RaycastResult>> Hits;
 
     void Walk(GameObject* go)
     {
-        if (!go->activeInHierarchy())
+        if (!go->activeInHierarchy() || (go != Start && Canvas::DrawsOnItsOwn(go)))
             return;
         for (Graphic* graphic : go->GetComponents<Graphic>()) {
             const int depth = Depth++;
@@ -85,8 +86,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
 {
     Collector collector;
     collector.Point = screenPoint;
-    for (Canvas* canvas : Canvas::RootCanvases(_world)) {
+    for (Canvas* canvas : Canvas::SortedCanvases(_world)) {
         collector.CurrentCanvas = canvas;
+        collector.Start = canvas->gameObject();
         collector.Depth = 0;
         collector.Walk(canvas->gameObject());
         ++collector.CanvasIndex;

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
@@ -160,6 +161,41 @@ TEST_F(EventSystemTest, ToggleFlipsAndSliderFollowsTheDrag)
     EXPECT_EQ(slider->value(), 10.0f);
     slider->SetValue(-4);
     EXPECT_EQ(slider->value(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+class NestedCanvasTest : public UiFixture {};
+
+TEST_F(NestedCanvasTest, AnOverridingNestedCanvasSortsOnItsOwn)
+{
+    GameObject* panel = ImageAt("Panel", Rect(0, 0, 400, 400));
+    GameObject* popupCanvas = Ui("Popup Canvas", panel);
+    Rt(popupCanvas)->Stretch();
+    auto* nested = popupCanvas->AddComponent<Canvas>();
+    ImageAt("Popup", Rect(100, 100, 100, 100), popupCanvas);
+    GameObject* topObject = Ui("Top");
+    topObject->AddComponent<Canvas>()->SetSortingOrder(5);
+    ImageAt("Cover", Rect(0, 0, 400, 400), topObject);
+
+    auto names = [&](Vector2 at) {
+        std::vector<std::string> out;
+        for (const RaycastResult& r : events().RaycastAll(at))
+            out.push_back(r.gameObject->name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names({150, 150}), (Names{"Cover", "Popup", "Panel"})) << "nested: part of the outer canvas";
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(10);
+    EXPECT_EQ(names({150, 150}), (Names{"Popup", "Cover", "Panel"}));
+    const std::vector<UiBatch> batches = CanvasBatcher::Build(world());
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].quadCount(), 3);
+    EXPECT_EQ(batches[0].Vertices.back().Position, Vector2(200, 100)) << "the popup draws last";
+    EXPECT_NEAR(nested->scaleFactor(), canvas->scaleFactor(), 1e-6f);
 }
 
 } // namespace
