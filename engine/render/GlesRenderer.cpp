@@ -85,7 +85,7 @@ std::unique_ptr<GlesRenderer> GlesRenderer::CreateWindowed(const std::string& ti
 
 GlesRenderer::GlesRenderer(std::unique_ptr<GlContext> context, int screenWidth, int screenHeight, bool windowed)
     : RendererBase(screenWidth, screenHeight), _context(std::move(context)), _windowed(windowed),
-      _alive(std::make_shared<int>(0))
+      _alive(std::make_shared<GlContext*>(_context.get()))
 {
     _context->MakeCurrent();
     InitialiseState();

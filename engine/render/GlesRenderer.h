@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<GlContext> _context;
     bool _windowed = false;
-    std::shared_ptr<int> _alive; // resources check it before deleting GL objects
+    std::shared_ptr<GlContext*> _alive; // resources check it before deleting GL objects
     std::shared_ptr<RenderTexture> _screen;
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> _programs;
     int _programsVersion = -1;

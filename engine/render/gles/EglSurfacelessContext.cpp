@@ -80,6 +80,11 @@ EglSurfacelessContext::~EglSurfacelessContext()
     // terminating Mesa's display while another owner still uses it tears their state down.
 }
 
+bool EglSurfacelessContext::IsCurrent() const
+{
+    return _context != nullptr && eglGetCurrentContext() == _context;
+}
+
 bool EglSurfacelessContext::MakeCurrent()
 {
     return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE;

@@ -17,6 +17,7 @@ public:
     EglSurfacelessContext& operator=(const EglSurfacelessContext&) = delete;
 
     bool MakeCurrent() override;
+    bool IsCurrent() const override;
 
 private:
     EglSurfacelessContext() = default;

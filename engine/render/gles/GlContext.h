@@ -8,6 +8,7 @@ public:
     virtual ~GlContext() = default;
 
     virtual bool MakeCurrent() = 0;
+    virtual bool IsCurrent() const = 0;
     // Shows the window's back buffer; headless contexts have nothing to show.
     virtual void SwapBuffers() {}
     // Size of the default framebuffer in pixels; 0 x 0 when there is none.

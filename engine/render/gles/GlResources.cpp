@@ -4,7 +4,7 @@ namespace Engine {
 
 GlTextureResource::~GlTextureResource()
 {
-    if (_alive.expired())
+    if (!CanDelete())
         return;
     if (Framebuffer != 0)
         glDeleteFramebuffers(1, &Framebuffer);
@@ -16,7 +16,7 @@ GlTextureResource::~GlTextureResource()
 
 GlMeshResource::~GlMeshResource()
 {
-    if (_alive.expired())
+    if (!CanDelete())
         return;
     if (VertexArray != 0)
         glDeleteVertexArrays(1, &VertexArray);

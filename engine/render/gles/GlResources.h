@@ -1,7 +1,10 @@
 #pragma once
 // GPU copies of meshes and textures, attached to the CPU objects they mirror. They delete
-// their GL objects only while the renderer that made them (and its context) is alive.
+// their GL objects only while the renderer that made them is alive and its context is the
+// current one (names are per context; another context's names must not be touched). Names
+// left behind go with their context.
 #include "engine/render/GpuResource.h"
+#include "engine/render/gles/GlContext.h"
 
 #include <GLES3/gl3.h>
 
@@ -13,7 +16,7 @@ namespace Engine {
 
 class GlTextureResource final : public GpuResource {
 public:
-    explicit GlTextureResource(std::weak_ptr<int> alive) : _alive(std::move(alive)) {}
+    explicit GlTextureResource(std::weak_ptr<GlContext*> alive) : _alive(std::move(alive)) {}
     ~GlTextureResource() override;
 
     GLuint Texture = 0;
@@ -26,13 +29,18 @@ public:
     int BaseLevel = 0;
 
     // Made by the renderer holding this token (a later renderer at the same address is not it).
-    bool BelongsTo(const std::shared_ptr<int>& alive) const
+    bool BelongsTo(const std::shared_ptr<GlContext*>& alive) const
     {
         return !_alive.owner_before(alive) && !alive.owner_before(_alive);
     }
+    bool CanDelete() const
+    {
+        auto owner = _alive.lock();
+        return owner != nullptr && (*owner)->IsCurrent();
+    }
 
 private:
-    std::weak_ptr<int> _alive;
+    std::weak_ptr<GlContext*> _alive;
 };
 
 class GlMeshResource final : public GpuResource {
@@ -42,7 +50,7 @@ public:
         GLsizei Count = 0;
     };
 
-    explicit GlMeshResource(std::weak_ptr<int> alive) : _alive(std::move(alive)) {}
+    explicit GlMeshResource(std::weak_ptr<GlContext*> alive) : _alive(std::move(alive)) {}
     ~GlMeshResource() override;
 
     GLuint VertexArray = 0;
@@ -53,13 +61,18 @@ public:
     std::uint64_t Version = 0;
 
     // Made by the renderer holding this token (a later renderer at the same address is not it).
-    bool BelongsTo(const std::shared_ptr<int>& alive) const
+    bool BelongsTo(const std::shared_ptr<GlContext*>& alive) const
     {
         return !_alive.owner_before(alive) && !alive.owner_before(_alive);
     }
+    bool CanDelete() const
+    {
+        auto owner = _alive.lock();
+        return owner != nullptr && (*owner)->IsCurrent();
+    }
 
 private:
-    std::weak_ptr<int> _alive;
+    std::weak_ptr<GlContext*> _alive;
 };
 
 } // namespace Engine

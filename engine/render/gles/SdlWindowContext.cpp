@@ -58,6 +58,11 @@ SdlWindowContext::~SdlWindowContext()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlWindowContext::IsCurrent() const
+{
+    return _context != nullptr && SDL_GL_GetCurrentContext() == _context;
+}
+
 bool SdlWindowContext::MakeCurrent()
 {
     return SDL_GL_MakeCurrent(_window, _context) == 0;

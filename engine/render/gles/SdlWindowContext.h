@@ -19,6 +19,7 @@ public:
     SdlWindowContext& operator=(const SdlWindowContext&) = delete;
 
     bool MakeCurrent() override;
+    bool IsCurrent() const override;
     void SwapBuffers() override;
     int DrawableWidth() const override;
     int DrawableHeight() const override;

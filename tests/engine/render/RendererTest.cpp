@@ -355,6 +355,33 @@ TEST_F(GlesRendering, OverlaysWithoutDepthTestAndBlendedVertexColours)
     EXPECT_NEAR(blended.b, 128, 2);
 }
 
+TEST_F(GlesRendering, TexturesOfOneRendererNeverDeleteAnotherContextsObjects)
+{
+    auto drawTextured = [](GlesRenderer& renderer, const std::shared_ptr<Texture2D>& texture) {
+        auto material = MakeUnlit(Color(1, 1, 1, 1));
+        material->SetMainTexture(texture);
+        auto target = std::make_shared<RenderTexture>(8, 8);
+        RenderView view;
+        view.Target = target;
+        DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
+        renderer.Render(view, std::span<const DrawCall>(&draw, 1));
+        return renderer.ReadTexture(target.get())->GetPixel32(4, 4);
+    };
+    auto red = std::make_shared<Texture2D>(1, 1);
+    red->Fill(Color32(255, 0, 0, 255));
+    EXPECT_EQ(drawTextured(*_renderer, red), Color32(255, 0, 0, 255));
+
+    // A second renderer made the same way hands out the same GL names in its own context.
+    std::unique_ptr<GlesRenderer> other = GlesRenderer::CreateHeadless(64, 64);
+    ASSERT_NE(other, nullptr);
+    auto blue = std::make_shared<Texture2D>(1, 1);
+    blue->Fill(Color32(0, 0, 255, 255));
+    EXPECT_EQ(drawTextured(*other, blue), Color32(0, 0, 255, 255));
+
+    red.reset(); // its GL texture belongs to the first context, which is not current
+    EXPECT_EQ(drawTextured(*other, blue), Color32(0, 0, 255, 255));
+}
+
 TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
 {
     LogCapture log;
