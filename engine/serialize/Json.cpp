@@ -188,9 +188,23 @@ std::string ToString(const Value& json, bool pretty)
 
 bool TryParse(std::string_view text, Value& out, std::string& error)
 {
-    try {
-        out = Value::parse(text.begin(), text.end());
+    // Writing, copying and reading walk trees recursively, so a hostile file must not nest
+    // deeper than any record could.
+    auto limitDepth = [](int depth, Value::parse_event_t event, Value&) {
+        bool opens = event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start;
+        if (opens && depth >= MaxDepth) {
+            std::string message = "nesting deeper than ";
+            message += std::to_string(MaxDepth);
+            message += " levels";
+            throw ReadError(message);
+        }
         return true;
+    };
+    try {
+        out = Value::parse(text.begin(), text.end(), limitDepth);
+        return true;
+    } catch (const ReadError& tooDeep) {
+        error = tooDeep.Message();
     } catch (const Value::exception& parseError) {
         std::string message = parseError.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.

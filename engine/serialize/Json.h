@@ -50,6 +50,9 @@ std::string ToString(const T& value, bool pretty = true)
     return writer.Take();
 }
 
+// Deepest nesting of objects and arrays a text may have.
+inline constexpr int MaxDepth = 256;
+
 bool TryParse(std::string_view text, Value& out, std::string& error);
 
 // Parses text into out; members the text lacks keep the values out already has.

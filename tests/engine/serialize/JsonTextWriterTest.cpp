@@ -106,3 +106,15 @@ TEST(JsonTextWriter, NumbersAndEmptyContainers)
     EXPECT_EQ(Json::ToString(std::vector<int>{}), "[]");
     EXPECT_EQ(Json::ToString(std::numeric_limits<double>::infinity()), "null");
 }
+
+TEST(JsonTextWriter, HostileNestingIsRefusedWhenParsed)
+{
+    Json::Value out;
+    std::string error;
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(Json::TryParse(deep, out, error));
+    EXPECT_EQ(error, "nesting deeper than 256 levels");
+    std::string fine = std::string(200, '[') + std::string(200, ']');
+    EXPECT_TRUE(Json::TryParse(fine, out, error)) << error;
+    EXPECT_EQ(Json::ToString(out, false), fine);
+}
