@@ -377,7 +377,10 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
     const Mesh& mesh = *draw.MeshData;
     const Material& material = *draw.MaterialData;
     if (draw.SubMesh < 0 || draw.SubMesh >= mesh.subMeshCount()) {
-        Log::Error("Draw skipped: sub-mesh " + std::to_string(draw.SubMesh) + " is out of range", mesh.name());
+        // Once per mesh and index: the same draw comes back every frame.
+        const std::string key = mesh.name() + "#" + std::to_string(draw.SubMesh);
+        if (_reportedDraws.insert(key).second)
+            Log::Error("Draw skipped: sub-mesh " + std::to_string(draw.SubMesh) + " is out of range", mesh.name());
         return;
     }
     GlProgram* program = ProgramFor(material.shader());

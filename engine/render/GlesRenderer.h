@@ -67,6 +67,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> _programs;
     int _programsVersion = -1;
     std::unordered_set<std::string> _reportedShaders;
+    std::unordered_set<std::string> _reportedDraws;
     unsigned _whiteTexture = 0;
 };
 

@@ -33,6 +33,19 @@ DrawCall MakeDraw(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Materi
     return draw;
 }
 
+// A quad filling a size x size target with the texture, read back.
+std::shared_ptr<Texture2D> DrawTexturedQuad(IRenderer& renderer, std::shared_ptr<Texture> texture, int size)
+{
+    auto material = MakeUnlit(Color(1, 1, 1, 1));
+    material->SetMainTexture(std::move(texture));
+    auto target = std::make_shared<RenderTexture>(size, size);
+    RenderView view;
+    view.Target = target;
+    DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
+    renderer.Render(view, std::span<const DrawCall>(&draw, 1));
+    return renderer.ReadTexture(target.get());
+}
+
 struct PixelCounts {
     int Red = 0;
     int Blue = 0;
@@ -253,19 +266,10 @@ TEST_F(GlesRendering, MipmapLimitSamplesTheSmallerLevel)
         texture->SetPixel32(1, y, Color32(0, 0, 255, 255));
     }
     texture->Apply();
-    auto material = MakeUnlit(Color(1, 1, 1, 1));
-    material->SetMainTexture(texture);
-    auto target = std::make_shared<RenderTexture>(16, 16);
-    RenderView view;
-    view.Target = target;
-    DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
-
-    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
-    EXPECT_EQ(_renderer->ReadTexture(target.get())->GetPixel32(0, 8), Color32(255, 0, 0, 255));
+    EXPECT_EQ(DrawTexturedQuad(*_renderer, texture, 16)->GetPixel32(0, 8), Color32(255, 0, 0, 255));
 
     _renderer->SetTextureMipmapLimit(1); // the 1 x 1 level: red and blue averaged
-    _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
-    Color32 averaged = _renderer->ReadTexture(target.get())->GetPixel32(0, 8);
+    Color32 averaged = DrawTexturedQuad(*_renderer, texture, 16)->GetPixel32(0, 8);
     EXPECT_NEAR(averaged.r, 128, 2);
     EXPECT_NEAR(averaged.b, 128, 2);
 }
@@ -358,14 +362,7 @@ TEST_F(GlesRendering, OverlaysWithoutDepthTestAndBlendedVertexColours)
 TEST_F(GlesRendering, TexturesOfOneRendererNeverDeleteAnotherContextsObjects)
 {
     auto drawTextured = [](GlesRenderer& renderer, const std::shared_ptr<Texture2D>& texture) {
-        auto material = MakeUnlit(Color(1, 1, 1, 1));
-        material->SetMainTexture(texture);
-        auto target = std::make_shared<RenderTexture>(8, 8);
-        RenderView view;
-        view.Target = target;
-        DrawCall draw = MakeDraw(MakeQuad(1.0f), material);
-        renderer.Render(view, std::span<const DrawCall>(&draw, 1));
-        return renderer.ReadTexture(target.get())->GetPixel32(4, 4);
+        return DrawTexturedQuad(renderer, texture, 8)->GetPixel32(4, 4);
     };
     auto red = std::make_shared<Texture2D>(1, 1);
     red->Fill(Color32(255, 0, 0, 255));
@@ -382,7 +379,7 @@ TEST_F(GlesRendering, TexturesOfOneRendererNeverDeleteAnotherContextsObjects)
     EXPECT_EQ(drawTextured(*other, blue), Color32(0, 0, 255, 255));
 }
 
-TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
+TEST_F(GlesRendering, UnknownShadersAndMissingSubMeshesAreReportedOnceAndSkipped)
 {
     LogCapture log;
     auto target = std::make_shared<RenderTexture>(8, 8);
@@ -393,6 +390,13 @@ TEST_F(GlesRendering, UnknownShaderIsReportedOnceAndSkipped)
     _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
     _renderer->Render(view, std::span<const DrawCall>(&draw, 1));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    DrawCall missingPart = MakeDraw(MakeQuad(0.5f), MakeUnlit(Color(1, 0, 0, 1)));
+    missingPart.SubMesh = 3;
+    _renderer->Render(view, std::span<const DrawCall>(&missingPart, 1));
+    _renderer->Render(view, std::span<const DrawCall>(&missingPart, 1));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Red, 0);
 }
 
 } // namespace
