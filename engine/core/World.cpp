@@ -196,6 +196,13 @@ void World::RunUpdates(bool late)
     }
 }
 
+void World::RunSystems(void (IWorldSystem::*phase)())
+{
+    // By index: a callback may add a system (first use of a UI or tween service) mid-walk.
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        (_systems[i].system.get()->*phase)();
+}
+
 void World::Tick(float unscaledDelta)
 {
     World* previous = g_current;
@@ -210,31 +217,25 @@ void World::Tick(float unscaledDelta)
     ++_time.frameCount;
 
     // 2. input and other platform polling
-    for (auto& s : _systems)
-        s.system->OnPollInput();
+    RunSystems(&IWorldSystem::OnPollInput);
     // 3. Start for components enabled since the last frame
     RunStarts();
     // 4. UI pointer events
-    for (auto& s : _systems)
-        s.system->OnUIEvents();
+    RunSystems(&IWorldSystem::OnUIEvents);
     // 5. Update, routines, tweens and animations
     RunUpdates(false);
     _routines.ResumeAfterUpdate();
-    for (auto& s : _systems)
-        s.system->OnAfterUpdate();
+    RunSystems(&IWorldSystem::OnAfterUpdate);
     // 6. LateUpdate, cameras, layout
     RunUpdates(true);
-    for (auto& s : _systems)
-        s.system->OnAfterLateUpdate();
+    RunSystems(&IWorldSystem::OnAfterLateUpdate);
     // 7. render
-    for (auto& s : _systems)
-        s.system->OnRender();
+    RunSystems(&IWorldSystem::OnRender);
     // 8. end of frame
     _inEndOfFrame = true;
     _routines.ResumeAtEndOfFrame();
     _endOfFrame.Invoke();
-    for (auto& s : _systems)
-        s.system->OnEndOfFrame();
+    RunSystems(&IWorldSystem::OnEndOfFrame);
     FlushDestroys();
     _inEndOfFrame = false;
 

@@ -114,6 +114,7 @@ private:
     };
 
     static void ReportException(const std::string& context, const char* what);
+    void RunSystems(void (IWorldSystem::*phase)());
     void RunStarts();
     void RunUpdates(bool late);
     void RefreshOrder();
