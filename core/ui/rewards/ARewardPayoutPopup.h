@@ -1,0 +1,54 @@
+#pragma once
+// Base of the popup that presents one reward payout: the tint fades in and the card slides up;
+// the accept button works only once the card is in place, runs the opener's action once and
+// slides the card out again.
+#include "career/rewards/RewardPayout.h"
+#include "core/ui/rewards/EPopupState.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
+
+#include <functional>
+
+namespace UI {
+
+class ARewardPayoutPopup : public Engine::Component {
+public:
+    static constexpr float TintFadeDuration = 0.3f;
+    static constexpr float SlideDuration = 0.4f;
+    static constexpr float HiddenCardOffset = 1200.0f; // how far below its place the card waits
+
+    // -- authored (set by the template)
+    void SetRoot(Engine::GameObject* root) { _root = root; }
+    void SetPopupCard(Engine::Transform* card) { _popup = card; }
+
+    EPopupState State() const { return _state; }
+    float TintAlpha() const { return _tintAlpha; }
+
+    virtual void Show(const Career::RewardPayout& payout, std::function<void()> onAccepted);
+    void Hide();
+    // The accept button's click.
+    void OnAcceptPressed();
+
+    void Awake() override;
+
+protected:
+    virtual Engine::Routine Co_Hide();
+    // Pushes the tint alpha to whatever draws it (the tint image).
+    virtual void ApplyTintAlpha(float /*alpha*/) {}
+    Engine::Routine Co_BaseHide();
+
+private:
+    void SetTint(float alpha);
+    void KillTweens();
+
+    Engine::Ref<Engine::GameObject> _root;
+    Engine::Ref<Engine::Transform> _popup;
+    std::function<void()> _onAccepted;
+    Engine::Vector3 _popupInititialAnchoredPosition;
+    float _tintAlpha = 0.0f;
+    EPopupState _state = EPopupState::Hidden;
+};
+
+} // namespace UI
