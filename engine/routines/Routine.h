@@ -4,6 +4,11 @@
 //
 //   Routine Co_Fade(CanvasGroup* g) { for (...) { g->alpha -= 0.1f; co_await NextFrame(); } }
 //   StartRoutine(Co_Fade(group));
+//
+// g++ 12 destroys a temporary wait object twice when its operand holds something with a
+// destructor (a lambda capturing a shared_ptr, say): give such a wait a name first.
+//   WaitUntil ready([job] { return job->IsDone(); });
+//   co_await ready;
 #include "engine/core/Object.h"
 
 #include <concepts>

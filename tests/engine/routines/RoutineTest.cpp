@@ -266,3 +266,27 @@ TEST_F(RoutineTest, RunawaySynchronousNestingIsReportedAndStopped)
 }
 
 } // namespace
+
+namespace {
+
+Routine Co_TemporaryWait(std::vector<std::string>& trace, std::shared_ptr<bool> flag)
+{
+    // A named wait holding a copy-captured lambda (see the note in Routine.h).
+    WaitUntil released([flag] { return *flag; });
+    co_await released;
+    trace.push_back("released");
+}
+
+TEST_F(RoutineTest, NamedWaitWithCapturesWaitsUntilReleased)
+{
+    auto flag = std::make_shared<bool>(false);
+    auto h = host->StartRoutine(Co_TemporaryWait(trace, flag));
+    Step(2);
+    EXPECT_TRUE(trace.empty());
+    *flag = true;
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"released"}));
+    EXPECT_TRUE(h.IsDone());
+}
+
+} // namespace
