@@ -26,7 +26,9 @@ std::string UsageText()
            "  --internet KIND    reachability the game sees: none, carrier or lan (default lan)\n"
            "  --deep-link URL    start as if opened through this link\n"
            "  --memory-mb N      system memory the game sees, in MB\n"
-           "  --language NAME    system language the game sees, e.g. German\n";
+           "  --language NAME    system language the game sees, e.g. German\n"
+           "  --consent SCRIPT   what the local consent platform plays: outside (default, no\n"
+           "                     dialog), eu (dialogs), eu-accept, eu-deny, error, silent\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
@@ -100,6 +102,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             if (!v)
                 return result;
             o.language = *v;
+        } else if (a == "--consent") {
+            const std::string* v = value("--consent");
+            if (!v)
+                return result;
+            if (*v != "outside" && *v != "eu" && *v != "eu-accept" && *v != "eu-deny" && *v != "error" && *v != "silent") {
+                result.error = "--consent takes outside, eu, eu-accept, eu-deny, error or silent";
+                return result;
+            }
+            o.consent = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string deepLink;         // the link the app was opened with
     std::optional<int> memoryMB;  // system memory reported to the game
     std::string language;         // system language name, e.g. "German"
+    std::string consent;          // what the local consent platform plays (see UsageText)
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
+#include "platform/consent/LocalConsentPlatform.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,7 @@ int GameHost::Run()
     // Downloads (the service SDK's configuration and content) complete in the frame's input step.
     world.EmplaceSystem<Engine::Http>();
     Core::Installers::GameComposition game(world);
+    if (auto script = Platform::Consent::LocalConsentScript::Parse(_options.consent)) game.SetConsentScript(*script);
     game.Boot();
 
     // Without a window the run is bounded: the default is two seconds of game time.

@@ -1,9 +1,13 @@
 #pragma once
-// The game's two containers: the app-wide one (kept for the whole run) and the main scene's,
-// its child. Boot() installs and starts them in order; the main scene then wakes, and its
-// AppStatesManager enters the initial state.
+// The game's containers: the app-wide one (kept for the whole run), the boot scene's and the
+// main scene's, both its children. Boot() starts the app-wide container and the boot scene;
+// the boot scene's Bootstrap then loads the main scene through this class, which replaces
+// the boot scene with it once the Bootstrap allows the activation.
+#include "core/boot/IMainSceneLoader.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
+#include "engine/routines/Routine.h"
+#include "platform/consent/LocalConsentPlatform.h"
 
 #include <memory>
 #include <vector>
@@ -15,32 +19,50 @@ class World;
 
 namespace Core::Installers {
 
-class GameComposition {
+class GameComposition : public Boot::IMainSceneLoader {
 public:
     explicit GameComposition(Engine::World& world);
-    ~GameComposition();
+    ~GameComposition() override;
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
 
+    // What the local consent platform plays (before Boot).
+    void SetConsentScript(Platform::Consent::LocalConsentScript script) { _consentScript = std::move(script); }
+
     // The app-wide container: installed and started before any scene component runs.
     void StartProjectContext();
+    // Builds the boot scene and runs its container; its Bootstrap starts in the next frame.
+    void LoadBootScene();
     // Builds the main scene, runs its container and wakes it.
     void LoadMainScene();
     void Boot()
     {
         StartProjectContext();
-        LoadMainScene();
+        LoadBootScene();
     }
 
+    // The main scene, loaded as far as it goes; it replaces the boot scene a frame after its
+    // activation is allowed.
+    std::shared_ptr<Boot::SceneLoadOperation> LoadMainSceneAsync() override;
+
     Engine::DiContainer& projectContainer() { return _project.container(); }
+    Engine::DiContainer* bootContainer() { return _boot ? &_boot->container() : nullptr; }
     Engine::DiContainer* mainContainer() { return _main ? &_main->container() : nullptr; }
+    Engine::Scene* bootScene() const { return _bootScene; }
     Engine::Scene* mainScene() const { return _mainScene; }
 
 private:
+    Engine::Routine Co_LoadMainScene(std::shared_ptr<Boot::SceneLoadOperation> operation);
+    void UnloadBootScene();
+
     Engine::World& _world;
+    Platform::Consent::LocalConsentScript _consentScript;
     Engine::ProjectContext _project;
+    Engine::Scene* _bootScene = nullptr;
+    std::unique_ptr<Engine::SceneContext> _boot;
     Engine::Scene* _mainScene = nullptr;
     std::unique_ptr<Engine::SceneContext> _main;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Core::Installers

@@ -2,7 +2,10 @@
 #include "core/signals/AppStateSignals.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/InitAppState.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Device.h"
 #include "engine/render/Camera.h"
+#include "services/consent/VQJ_Usercentrics_Manager.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"
 
@@ -13,6 +16,13 @@ namespace {
 
 class GameCompositionTest : public FrameDriver {
 protected:
+    GameCompositionTest() { Services::Consent::VQJ_Usercentrics_Manager::ResetClassState(); }
+    ~GameCompositionTest() override
+    {
+        Services::Consent::VQJ_Usercentrics_Manager::ResetClassState();
+        Engine::Device::ResetToDefaults();
+    }
+
     Installers::GameComposition game{world()};
 };
 
@@ -37,6 +47,44 @@ TEST_F(GameCompositionTest, BootsThroughBothContainersIntoTheInitialState)
     EXPECT_NE(dynamic_cast<States::InitAppState*>(states->CurrentState()), nullptr);
     EXPECT_TRUE(log().Contains("[AppStatesManager] [NULL] -> InitAppState"));
     EXPECT_EQ(changed, 1);
+}
+
+TEST_F(GameCompositionTest, BootGoesThroughTheBootSceneAndTheConsentIntoTheMainScene)
+{
+    game.Boot();
+    ASSERT_NE(game.bootScene(), nullptr);
+    EXPECT_EQ(game.mainScene(), nullptr) << "the main scene waits for the boot";
+    ASSERT_TRUE(RunUntil([&] { return game.mainContainer() != nullptr; }, 60));
+    EXPECT_EQ(game.bootScene(), nullptr) << "the main scene replaced the boot scene";
+    EXPECT_EQ(world().FindScene("Boot"), nullptr);
+    Step();
+    auto* states = game.mainContainer()->Resolve<States::AppStatesManager>();
+    EXPECT_NE(dynamic_cast<States::InitAppState*>(states->CurrentState()), nullptr);
+
+    // The order the log tells: boot, consent, main scene.
+    const auto lines = log().Lines(Engine::LogLevel::Info);
+    auto at = [&](const std::string& prefix) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const int loading = at("Loading main scene...");
+    const int consent = at("[USERCENTRICS_VQJ] notify ConsentsChanged");
+    const int loaded = at("Main scene loaded, duration: ");
+    ASSERT_GE(loading, 0);
+    EXPECT_LT(loading, consent);
+    EXPECT_LT(consent, loaded);
+    EXPECT_NE(Services::Consent::VQJ_Usercentrics_Manager::Instance(), nullptr) << "the wrapper survives the scene switch";
+}
+
+TEST_F(GameCompositionTest, OfflineBootSkipsTheConsentWait)
+{
+    Engine::Device::SetInternetReachability(Engine::InternetReachability::NotReachable);
+    Platform::Consent::LocalConsentScript silent;
+    silent.NeverAnswers = true;
+    game.SetConsentScript(silent);
+    game.Boot();
+    EXPECT_TRUE(RunUntil([&] { return game.mainContainer() != nullptr; }, 10));
 }
 
 } // namespace

@@ -1,0 +1,240 @@
+#include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "platform/ads/IVendorAdsMetaData.h"
+#include "platform/analytics/LocalAnalyticsSdk.h"
+#include "platform/attribution/RecordingAttributionSdk.h"
+#include "platform/consent/LocalConsentPlatform.h"
+#include "platform/social/RecordingSocialSdk.h"
+#include "services/consent/AgePopup.h"
+#include "tests/services/consent/ConsentTestSupport.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Services::Consent;
+using ConsentTesting::FakeConsentPlatform;
+using Platform::Consent::LocalConsentPlatform;
+using Platform::Consent::LocalConsentScript;
+
+std::vector<std::string> TemplateIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& api : VQJ_Usercentrics_Manager::DefaultConsentApis()) ids.push_back(api.TemplateId);
+    return ids;
+}
+
+class ConsentWrapperTest : public Engine::Testing::FrameDriver {
+protected:
+    ConsentWrapperTest()
+    {
+        ConsentTesting::ResetConsentState();
+        AnalyticsConsent::SetSdk(&analytics);
+        SocialConsent::SetSdk(&social);
+        AttributionConsent::SetSdk(&attribution);
+        VendorAdsConsent::SetSdk(&vendorMetaData);
+        VQJ_Usercentrics_Manager::ConsentsChanged().Add([this] { ++consentsChanged; });
+        VQJ_Usercentrics_Manager::InitializedWithError().Add([this] { ++initErrors; });
+    }
+    ~ConsentWrapperTest() override { ConsentTesting::ResetConsentState(); }
+
+    // The wrapper with an age popup of its own, started against the platform.
+    VQJ_Usercentrics_Manager* MakeWrapper(Platform::Consent::IConsentPlatform& platform)
+    {
+        Engine::GameObject* root = Create("Usercentrics", nullptr, false);
+        auto* wrapper = root->AddComponent<VQJ_Usercentrics_Manager>();
+        popupObject = Create("AgePopup", root->transform(), false);
+        popupObject->AddComponent<Engine::RectTransform>();
+        auto* popup = popupObject->AddComponent<AgePopup>();
+        auto part = [&](const char* name) {
+            Engine::GameObject* go = Create(name, popupObject->transform());
+            go->AddComponent<Engine::RectTransform>();
+            return go;
+        };
+        ageLabel = part("Age")->AddComponent<Engine::Label>();
+        questionLabel = part("Question")->AddComponent<Engine::Label>();
+        slider = part("Slider")->AddComponent<Engine::Slider>();
+        confirm = part("Confirm")->AddComponent<Engine::Button>();
+        popup->SetParts(questionLabel, confirm, slider, ageLabel);
+        wrapper->SetDefaultSetting();
+        wrapper->SetPlatform(&platform);
+        root->SetActive(true);
+        return wrapper;
+    }
+    void AnswerAge(int age)
+    {
+        slider->SetValue(static_cast<float>(age));
+        confirm->onClick()();
+    }
+
+    Platform::Analytics::LocalAnalyticsSdk analytics;
+    Platform::Social::RecordingSocialSdk social;
+    Platform::Attribution::RecordingAttributionSdk attribution;
+    Platform::Ads::RecordingVendorAdsMetaData vendorMetaData;
+    Engine::GameObject* popupObject = nullptr;
+    Engine::Label* ageLabel = nullptr;
+    Engine::Label* questionLabel = nullptr;
+    Engine::Slider* slider = nullptr;
+    Engine::Button* confirm = nullptr;
+    int consentsChanged = 0;
+    int initErrors = 0;
+};
+
+TEST_F(ConsentWrapperTest, OutsideTheBannerRegionEverythingIsAcceptedWithoutADialog)
+{
+    LocalConsentPlatform platform(TemplateIds());
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    EXPECT_EQ(VQJ_Usercentrics_Manager::Instance(), wrapper);
+    Step(2); // Start, then the platform answers a frame later
+    EXPECT_EQ(wrapper->initializeResult(), VQJ_Usercentrics_Manager::InitializeResult::Success);
+    EXPECT_EQ(platform.layersShown(), 0);
+    EXPECT_EQ(consentsChanged, 1);
+    EXPECT_EQ(wrapper->GetVqjStandardSdkConsents(), (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] InitializeCallback ShowPrivacyIsRequired is false, so accept all"));
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Analytics SetConsent value: True, isAdultUser: True"));
+    // Every SDK heard it.
+    EXPECT_TRUE(analytics.submissionEnabled());
+    EXPECT_EQ(vendorMetaData.groups().at("gdpr")["consent"], "true");
+    EXPECT_EQ(vendorMetaData.groups().at("privacy")["useroveragelimit"], "true");
+    EXPECT_TRUE(SocialConsent::consent());
+    EXPECT_TRUE(AttributionConsent::consent());
+    // A second run remembers the answer: consent already collected.
+    EXPECT_TRUE(platform.HasStoredChoices());
+}
+
+struct AgeCase {
+    const char* country;
+    int age;
+    bool adult;
+};
+
+TEST_F(ConsentWrapperTest, DeclaredAgeDecidesByRegionBetweenTheDialogAndDenyingAll)
+{
+    const AgeCase cases[] = {{"DE", 16, false}, {"DE", 17, true}, {"FR", 30, true},
+                             {"US", 14, true},  {"US", 13, false}, {"de", 16, true}};
+    for (const AgeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.age));
+        Engine::Prefs::Default().DeleteAll();
+        ConsentTesting::ResetConsentState();
+        VQJ_Usercentrics_Manager::ConsentsChanged().Add([this] { ++consentsChanged; });
+        consentsChanged = 0;
+        LocalConsentScript script;
+        script.CountryCode = c.country;
+        script.BannerRequired = true;
+        script.LayerAnswer = LocalConsentScript::EAnswer::AcceptAll;
+        LocalConsentPlatform platform(TemplateIds(), script);
+        VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+        Step(2);
+        const bool eu = std::string(c.country) != "US" && std::string(c.country) != "de";
+        EXPECT_EQ(wrapper->isEUPlayer(), eu) << "exact upper-case codes only";
+        EXPECT_EQ(slider->value(), eu ? 17.0f : 14.0f) << "the popup is preset to the region's adult age";
+        EXPECT_EQ(questionLabel->text(), "What's your age?");
+        EXPECT_EQ(consentsChanged, 0) << "waits for the age";
+
+        AnswerAge(c.age);
+        EXPECT_EQ(ageLabel->text(), std::to_string(c.age));
+        Step(2);
+        EXPECT_EQ(wrapper->IsUserAdult(), c.adult);
+        EXPECT_EQ(Engine::Prefs::Default().GetInt(VQJ_Usercentrics_Manager::AgeDeclarationKey), c.age);
+        EXPECT_EQ(platform.layersShown(), c.adult ? 1 : 0);
+        EXPECT_EQ(consentsChanged, 1);
+        EXPECT_EQ(wrapper->GetConsent(ConsentNames::Analytics, !c.adult), c.adult) << "adults accept, children are denied";
+        Engine::DestroyImmediate(wrapper->gameObject());
+    }
+}
+
+TEST_F(ConsentWrapperTest, WithoutADeclaredAgeThePlayerCountsAsAnAdultOfSeventeen)
+{
+    FakeConsentPlatform platform;
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    EXPECT_FALSE(wrapper->HaveAgeDeclaration());
+    EXPECT_TRUE(wrapper->IsUserAdult());
+    EXPECT_EQ(wrapper->GetAgeDeclaration(), 17);
+}
+
+TEST_F(ConsentWrapperTest, EntriesSharingATemplateIdAreFilledOneEachInListOrder)
+{
+    FakeConsentPlatform platform;
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    wrapper->consentApis = {{"First", "T1"}, {"Second", "T1"}, {"Other", "T2"}};
+    platform.consents = {{"T1", true}, {"T1", false}, {"T9", true}};
+    wrapper->FetchConsents(false);
+    EXPECT_TRUE(wrapper->GetConsent("First", false));
+    EXPECT_FALSE(wrapper->GetConsent("Second", true));
+    EXPECT_FALSE(wrapper->GetConsent("Other", true)) << "not found: keeps its value";
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Applied consent changes for 2 APIs: First, Second\nNot found APIs 1: Other"));
+    EXPECT_TRUE(wrapper->GetConsent("Missing", true));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "[USERCENTRICS_VQJ] Not found consentApi with name Missing, return default value True"));
+    EXPECT_EQ(consentsChanged, 0) << "not asked to notify";
+}
+
+TEST_F(ConsentWrapperTest, ShowPrivacyBeforeThePlatformIsReadyOnlyStartsIt)
+{
+    FakeConsentPlatform platform;
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    wrapper->autoInitialize = false;
+    Step();
+    EXPECT_EQ(platform.initializeCalls, 0);
+    wrapper->ShowPrivacy();
+    EXPECT_EQ(platform.initializeCalls, 1);
+    EXPECT_TRUE(platform.calls.empty());
+    EXPECT_FALSE(popupObject->activeSelf()) << "no age popup yet";
+
+    platform.ready = true;
+    wrapper->ageCheck = false;
+    wrapper->ShowPrivacy();
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"ShowSecondLayer"});
+}
+
+TEST_F(ConsentWrapperTest, AStartErrorRaisesOnlyInitializedWithError)
+{
+    LocalConsentScript script;
+    script.InitError = "offline";
+    LocalConsentPlatform platform(TemplateIds(), script);
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    Step(2);
+    EXPECT_EQ(wrapper->initializeResult(), VQJ_Usercentrics_Manager::InitializeResult::Error);
+    EXPECT_EQ(initErrors, 1);
+    EXPECT_EQ(consentsChanged, 0);
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Error on AutoInitialize offline"));
+}
+
+TEST_F(ConsentWrapperTest, ConsentPushesWithoutALiveWrapperStillLog)
+{
+    ASSERT_EQ(VQJ_Usercentrics_Manager::Instance(), nullptr);
+    VendorAdsConsent::SetConsent(false, false);
+    MediationConsent::SetConsent(true, true);
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] VendorAds SetConsent value: False, isAdultUser: False"));
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Mediation SetConsent value: True, isAdultUser: True"));
+    EXPECT_EQ(vendorMetaData.groups().at("privacy")["useroveragelimit"], false) << "a child is sent the boolean";
+}
+
+TEST_F(ConsentWrapperTest, AttributionConnectOptsByConsentAndAlwaysExcludesImei)
+{
+    struct Case {
+        bool consent;
+        std::string key;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, "KEY", {"KEY: OptOut", "KEY: OptOutParams=imei", "KEY: AppStoreType=1", "KEY: Connect"}},
+        {true, "KEY", {"KEY: OptIn", "KEY: OptOutParams=imei", "KEY: AppStoreType=1", "KEY: Connect"}},
+        {true, "", {}},
+    };
+    for (const Case& c : cases) {
+        AttributionConsent::Reset();
+        attribution.ClearCalls();
+        AttributionConsent::SetConsent(c.consent, true);
+        AttributionConsent::SetKeys(c.key, "IOSKEY");
+        int connected = 0;
+        AttributionConsent::AttributionConnect([&] { ++connected; });
+        EXPECT_EQ(attribution.calls(), c.calls) << c.consent << " '" << c.key << "'";
+        EXPECT_EQ(connected, c.key.empty() ? 0 : 1);
+    }
+}
+
+} // namespace
