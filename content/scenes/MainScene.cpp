@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "core/settings/QualitySettingsController.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/AuctionsSellAppState.h"
 #include "core/states/BuyFirstGarageAppState.h"
@@ -32,6 +33,14 @@ MainSceneObjects BuildMainScene()
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition(Engine::Vector3(0.0f, 1.6f, -6.0f));
     objects.mainCamera = camera->AddComponent<Engine::Camera>();
+
+    // What each quality level changes beyond the mip limit: the render scale.
+    auto pipeline = [](const char* name, float scale) {
+        return std::make_shared<const Engine::RenderPipelineSettings>(Engine::RenderPipelineSettings{name, scale});
+    };
+    Engine::GameObject::Create("QualitySettings")
+        ->AddComponent<Core::QualitySettingsController>(pipeline("Low", 0.75f), pipeline("Medium", 1.0f),
+                                                        pipeline("High", 1.0f));
 
     Engine::GameObject* states = Engine::GameObject::Create("AppStates");
     objects.appStatesManager = states->AddComponent<AppStatesManager>();

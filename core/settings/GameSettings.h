@@ -1,0 +1,26 @@
+#pragma once
+// The player's options, kept unscrambled in "settings.cfg".
+#include "engine/serialize/JsonFields.h"
+
+#include <optional>
+#include <string>
+
+namespace Core {
+
+enum class EQualitySettings {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+};
+
+struct GameSettings {
+    EQualitySettings QualitySettings = EQualitySettings::Medium;
+    bool Vibrations = true;
+    bool Music = true;
+    bool Sfx = true;
+    // Name of a language of the localization table; none until first-run detection sets it.
+    std::optional<std::string> Language;
+};
+DETAILER_SERIALIZE(GameSettings, QualitySettings, Vibrations, Music, Sfx, Language)
+
+} // namespace Core

@@ -1,0 +1,23 @@
+#pragma once
+// Raises OnUpdate a fixed number of times per second from a per-frame Tick. The first Tick
+// raises it at once; time left below zero is dropped, not carried over.
+#include "engine/events/Event.h"
+
+namespace Core {
+
+class IntervalUpdater {
+public:
+    explicit IntervalUpdater(float rate = 1.0f) : Rate(rate) {}
+
+    float Rate;
+    Engine::Event<> OnUpdate;
+    bool Paused = false;
+    bool UseUnscaledTime = false;
+
+    void Tick();
+
+private:
+    float _timer = 0.0f;
+};
+
+} // namespace Core
