@@ -5,17 +5,26 @@
 namespace Core {
 class GameSettingsManager;
 } // namespace Core
+namespace Persistent {
+class IInitialSaveDataProvider;
+class IPersistentManager;
+} // namespace Persistent
 
 namespace Core::States {
 
-// The first state. So far it selects the player's language; the rest of the start-up joins it.
+// The first state. So far it selects the player's language and validates the game save (or
+// makes the initial one); the rest of the start-up joins it as its systems are built.
 class InitAppState : public AAppState, public Engine::IInjectable {
 public:
     void Inject(Engine::DiContainer& container) override;
     Engine::Routine OnEnterState(AAppState* previous) override;
 
+    void ValidateSaveData();
+
 private:
     GameSettingsManager* _gameSettingsManager = nullptr;
+    Persistent::IPersistentManager* _persistentManager = nullptr;
+    Persistent::IInitialSaveDataProvider* _initialSaveDataProvider = nullptr;
 };
 
 } // namespace Core::States

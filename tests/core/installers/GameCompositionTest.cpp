@@ -1,13 +1,18 @@
 #include "core/installers/GameComposition.h"
 #include "core/signals/AppStateSignals.h"
 #include "core/states/AppStatesManager.h"
+#include "core/save/GameState.h"
+#include "core/save/IPersistentManager.h"
 #include "core/states/InitAppState.h"
+#include "engine/core/World.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Device.h"
 #include "engine/render/Camera.h"
 #include "services/consent/VQJ_Usercentrics_Manager.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"
+
+#include <filesystem>
 
 using namespace Core;
 using Engine::Testing::FrameDriver;
@@ -85,6 +90,35 @@ TEST_F(GameCompositionTest, OfflineBootSkipsTheConsentWait)
     game.SetConsentScript(silent);
     game.Boot();
     EXPECT_TRUE(RunUntil([&] { return game.mainContainer() != nullptr; }, 10));
+}
+
+// One boot of the game in a fresh world over the same data folder; returns the level saved.
+int BootAndReadLevel(bool modify)
+{
+    Engine::World world;
+    world.CreateScene("Test").Start();
+    Installers::GameComposition game(world);
+    game.Boot();
+    world.RunUntil([&] { return game.mainContainer() != nullptr; }, 120);
+    world.StepFrames(3);
+    auto* persistent = game.projectContainer().Resolve<Persistent::IPersistentManager>();
+    auto save = persistent->GetInstance<Persistent::GameState>();
+    if (!save)
+        return -1;
+    const int level = save->LevelSaveData.Level;
+    if (modify) {
+        save->LevelSaveData.Level = 7;
+        persistent->ForceSave<Persistent::GameState>();
+    }
+    return level;
+}
+
+TEST_F(GameCompositionTest, FirstBootMakesTheInitialSaveAndTheNextReadsItBack)
+{
+    EXPECT_EQ(BootAndReadLevel(false), 1) << "the initial save starts at level 1";
+    EXPECT_TRUE(std::filesystem::exists(dataPath() + "/clutch.vq"));
+    EXPECT_EQ(BootAndReadLevel(true), 1);
+    EXPECT_EQ(BootAndReadLevel(false), 7) << "a later boot reads the save back";
 }
 
 } // namespace
