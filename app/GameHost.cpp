@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
@@ -45,6 +47,8 @@ int GameHost::Run()
     Engine::World world;
     // Downloads (the service SDK's configuration and content) complete in the frame's input step.
     world.EmplaceSystem<Engine::Http>();
+    // Window events when a window is open; a no-op headless.
+    Engine::InputSystem::Of(world).AddSource(std::make_unique<Engine::SdlInputSource>());
     Core::Installers::GameComposition game(world);
     if (auto script = Platform::Consent::LocalConsentScript::Parse(_options.consent)) game.SetConsentScript(*script);
     game.Boot();

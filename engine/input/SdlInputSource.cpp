@@ -1,0 +1,92 @@
+#include "engine/input/SdlInputSource.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/io/Application.h"
+#include "engine/io/Device.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+namespace {
+
+Vector2 ToScreen(Uint32 windowId, int x, int y)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+        SDL_GetWindowSize(window, &width, &height);
+    if (width <= 0 || height <= 0)
+        return {static_cast<float>(x), static_cast<float>(y)};
+    const float sx = static_cast<float>(Device::screenWidth()) / static_cast<float>(width);
+    const float sy = static_cast<float>(Device::screenHeight()) / static_cast<float>(height);
+    return {static_cast<float>(x) * sx, static_cast<float>(height - y) * sy};
+}
+
+int ToButton(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+KeyCode ToKey(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    default: return KeyCode::None;
+    }
+}
+
+} // namespace
+
+void SdlInputSource::Poll(InputSystem& input, double /*now*/)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_MOUSEMOTION:
+            input.QueueMouseMove(ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input.QueueMouseMove(ToScreen(event.button.windowID, event.button.x, event.button.y));
+            input.QueueMouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            input.QueueWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0)
+                input.QueueKey(ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace Engine

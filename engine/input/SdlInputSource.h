@@ -1,0 +1,14 @@
+#pragma once
+// Window events (mouse, wheel, keys, close) from SDL. Does nothing unless SDL video was
+// initialised, i.e. unless the renderer opened a window. Window points are scaled to the
+// game's screen size and flipped to a bottom-left origin.
+#include "engine/input/IInputSource.h"
+
+namespace Engine {
+
+class SdlInputSource final : public IInputSource {
+public:
+    void Poll(InputSystem& input, double now) override;
+};
+
+} // namespace Engine
