@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "core/settings/QualitySettingsController.h"
+#include "content/ui/MainCanvas.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/AuctionsSellAppState.h"
 #include "core/states/BuyFirstGarageAppState.h"
@@ -51,6 +52,7 @@ MainSceneObjects BuildMainScene()
     AddState<AuctionsSellAppState>(states->transform(), "AuctionsSellAppState");
     AddState<BuyFirstGarageAppState>(states->transform(), "BuyFirstGarageAppState");
     AddState<PhotoModeAppState>(states->transform(), "PhotoModeAppState");
+    objects.uiManager = BuildMainCanvas();
     return objects;
 }
 

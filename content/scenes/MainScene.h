@@ -7,12 +7,16 @@ class AppStatesManager;
 namespace Engine {
 class Camera;
 } // namespace Engine
+namespace UI {
+class UIManager;
+} // namespace UI
 
 namespace Content {
 
 struct MainSceneObjects {
     Core::States::AppStatesManager* appStatesManager = nullptr;
     Engine::Camera* mainCamera = nullptr;
+    UI::UIManager* uiManager = nullptr;
 };
 
 MainSceneObjects BuildMainScene();

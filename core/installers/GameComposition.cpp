@@ -92,7 +92,7 @@ void GameComposition::LoadMainScene()
     _main = std::make_unique<Engine::SceneContext>(*_mainScene, &_project.container());
     auto& installers = _main->installers();
     installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera);
-    installers.Emplace<UIInstaller>();
+    installers.Emplace<UIInstaller>(*objects.uiManager);
     installers.Emplace<TutorialInstaller>();
     installers.Emplace<AssetsInstaller>();
     installers.Emplace<DataAssetsInstaller>();

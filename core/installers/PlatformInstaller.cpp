@@ -1,5 +1,6 @@
 #include "core/installers/PlatformInstaller.h"
 
+#include "core/input/InputManager.h"
 #include "engine/di/DiContainer.h"
 #include "platform/ads/IVendorAdsMetaData.h"
 #include "platform/analytics/IAnalyticsSdk.h"
@@ -19,6 +20,7 @@ void PlatformInstaller::InstallBindings(Engine::DiContainer& container)
 {
     // Created when the container starts: its creation starts the service SDK.
     container.Bind<Services::IAdsManager>().To<Services::AdsManagerKestro>().FromNewObject().AsSingle().NonLazy();
+    container.Bind<UserInput::InputManager>().FromNewObject().AsSingle();
     container.Bind<Platform::Analytics::IAnalyticsSdk>().To<Platform::Analytics::LocalAnalyticsSdk>().AsSingle();
     container.Bind<Services::AnalyticsManager>().AsSingle().NonLazy();
 

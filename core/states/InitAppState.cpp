@@ -6,6 +6,7 @@
 #include "core/save/IPersistentManager.h"
 #include "core/save/SaveDataValidationUtil.h"
 #include "core/settings/GameSettingsManager.h"
+#include "core/ui/loading/LoadingScreen.h"
 #include "engine/di/DiContainer.h"
 
 namespace Core::States {
@@ -15,6 +16,7 @@ void InitAppState::Inject(Engine::DiContainer& container)
     _gameSettingsManager = container.TryResolve<GameSettingsManager>();
     _persistentManager = container.TryResolve<Persistent::IPersistentManager>();
     _initialSaveDataProvider = container.TryResolve<Persistent::IInitialSaveDataProvider>();
+    _loadingScreen = container.TryResolve<UI::LoadingScreen>();
 }
 
 void InitAppState::ValidateSaveData()
@@ -33,9 +35,14 @@ void InitAppState::ValidateSaveData()
 
 Engine::Routine InitAppState::OnEnterState(AAppState* /*previous*/)
 {
+    if (_loadingScreen)
+        _loadingScreen->TaskStarted();
     if (_gameSettingsManager && _gameSettingsManager->Settings().Language)
         Localization::LocalizationSystem::SetSelectedLanguage(*_gameSettingsManager->Settings().Language);
     ValidateSaveData();
+    // The overlay fades out once start-up has ended.
+    if (_loadingScreen)
+        _loadingScreen->TaskCompleted();
     co_return;
 }
 

@@ -9,11 +9,14 @@ namespace Persistent {
 class IInitialSaveDataProvider;
 class IPersistentManager;
 } // namespace Persistent
+namespace UI {
+class LoadingScreen;
+} // namespace UI
 
 namespace Core::States {
 
-// The first state. So far it selects the player's language and validates the game save (or
-// makes the initial one); the rest of the start-up joins it as its systems are built.
+// The first state, run behind the loading overlay, which it ends once start-up is done. So far
+// it selects the player's language and validates the game save (or makes the initial one); the rest of the start-up joins it as its systems are built.
 class InitAppState : public AAppState, public Engine::IInjectable {
 public:
     void Inject(Engine::DiContainer& container) override;
@@ -25,6 +28,7 @@ private:
     GameSettingsManager* _gameSettingsManager = nullptr;
     Persistent::IPersistentManager* _persistentManager = nullptr;
     Persistent::IInitialSaveDataProvider* _initialSaveDataProvider = nullptr;
+    UI::LoadingScreen* _loadingScreen = nullptr;
 };
 
 } // namespace Core::States

@@ -7,8 +7,13 @@ namespace UI {
 
 void ARewardPayoutPopup::Awake()
 {
+    if (_acceptButton)
+        _acceptButton->onClick().Add(this, &ARewardPayoutPopup::OnAcceptPressed);
     if (_root)
         _root->SetActive(false);
+    // The tint's authored colour is its fully faded-in look.
+    if (_backgroundTint)
+        _tintMaxAlpha = _backgroundTint->color().a;
     if (_popup) {
         _popupInititialAnchoredPosition = _popup->localPosition();
         _popup->SetLocalPosition(_popupInititialAnchoredPosition - Engine::Vector3(0.0f, HiddenCardOffset, 0.0f));
@@ -80,7 +85,8 @@ Engine::Routine ARewardPayoutPopup::Co_BaseHide()
 void ARewardPayoutPopup::SetTint(float alpha)
 {
     _tintAlpha = alpha;
-    ApplyTintAlpha(alpha);
+    if (_backgroundTint)
+        _backgroundTint->SetAlpha(_tintMaxAlpha * alpha);
 }
 
 void ARewardPayoutPopup::KillTweens()

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 
 #include <functional>
 
@@ -22,6 +24,8 @@ public:
     // -- authored (set by the template)
     void SetRoot(Engine::GameObject* root) { _root = root; }
     void SetPopupCard(Engine::Transform* card) { _popup = card; }
+    void SetBackgroundTint(Engine::UiImage* tint) { _backgroundTint = tint; }
+    void SetAcceptButton(Engine::Button* button) { _acceptButton = button; }
 
     EPopupState State() const { return _state; }
     float TintAlpha() const { return _tintAlpha; }
@@ -35,8 +39,6 @@ public:
 
 protected:
     virtual Engine::Routine Co_Hide();
-    // Pushes the tint alpha to whatever draws it (the tint image).
-    virtual void ApplyTintAlpha(float /*alpha*/) {}
     Engine::Routine Co_BaseHide();
 
 private:
@@ -45,9 +47,12 @@ private:
 
     Engine::Ref<Engine::GameObject> _root;
     Engine::Ref<Engine::Transform> _popup;
+    Engine::Ref<Engine::UiImage> _backgroundTint;
+    Engine::Ref<Engine::Button> _acceptButton;
     std::function<void()> _onAccepted;
     Engine::Vector3 _popupInititialAnchoredPosition;
     float _tintAlpha = 0.0f;
+    float _tintMaxAlpha = 1.0f;
     EPopupState _state = EPopupState::Hidden;
 };
 

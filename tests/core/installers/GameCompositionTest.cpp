@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Device.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/loading/LoadingScreen.h"
 #include "engine/render/Camera.h"
 #include "services/consent/VQJ_Usercentrics_Manager.h"
 #include "engine/signals/SignalBus.h"
@@ -119,6 +121,20 @@ TEST_F(GameCompositionTest, FirstBootMakesTheInitialSaveAndTheNextReadsItBack)
     EXPECT_TRUE(std::filesystem::exists(dataPath() + "/clutch.vq"));
     EXPECT_EQ(BootAndReadLevel(true), 1);
     EXPECT_EQ(BootAndReadLevel(false), 7) << "a later boot reads the save back";
+}
+
+TEST_F(GameCompositionTest, LoadingOverlayCoversStartUpUntilTheInitialStateEndsIt)
+{
+    game.Boot();
+    ASSERT_TRUE(RunUntil([&] { return game.mainContainer() != nullptr; }, 60));
+    auto* loading = game.projectContainer().Resolve<UI::LoadingScreen>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(game.mainContainer()->TryResolve<UI::UIManager>(), nullptr);
+    Step();
+    EXPECT_TRUE(loading->IsVisible());
+    EXPECT_TRUE(loading->IsFadingOut());
+    StepSeconds(0.3);
+    EXPECT_FALSE(loading->IsVisible());
 }
 
 } // namespace

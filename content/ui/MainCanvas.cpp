@@ -1,0 +1,35 @@
+#include "content/ui/MainCanvas.h"
+
+#include "content/ui/ConfirmAppExitPanelTemplate.h"
+#include "content/ui/RewardPopupTemplates.h"
+#include "content/ui/UiBuild.h"
+#include "core/ui/BackButtonExitApp.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/panels/ConfirmAppExitPanel.h"
+#include "core/ui/rewards/RewardsPopupsManager.h"
+#include "engine/core/TypeName.h"
+
+namespace Content {
+
+using namespace UiBuild;
+
+UI::UIManager* BuildMainCanvas()
+{
+    Engine::GameObject* canvas = CanvasRoot("UI", nullptr, 0, true);
+    auto* manager = canvas->AddComponent<UI::UIManager>();
+    manager->SetPanelsToRegister({
+        {ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()},
+    });
+
+    Engine::GameObject* popups = CanvasRoot("RewardPopups", nullptr, 500, true);
+    Rect(popups)->Stretch();
+    auto* rewards = popups->AddComponent<UI::RewardsPopupsManager>();
+    rewards->SetGenericPayoutPopupTemplate(GenericPayoutPopupTemplate());
+    rewards->SetCarPartRewardPopupTemplate(GenericPayoutPopupTemplate());
+    manager->SetRewardsPopupsManager(rewards);
+
+    Engine::GameObject::Create("BackButtonExitApp")->AddComponent<UI::BackButtonExitApp>();
+    return manager;
+}
+
+} // namespace Content
