@@ -1,5 +1,6 @@
 #pragma once
 // The tool sets that group the job stages and carry tiers and stats; saved as these integers.
+#include <string>
 
 namespace Detailing::Tools {
 
@@ -13,5 +14,10 @@ enum class EToolsSet {
     StainRemovalSet = 6,
     WindowsReplacementSet = 7,
 };
+
+inline constexpr int ToolsSetCount = 8;
+
+// The value's name ("PolishingSet"); a value outside the list reads as its number.
+std::string ToString(EToolsSet set);
 
 } // namespace Detailing::Tools

@@ -20,17 +20,6 @@ using Platform::Analytics::EResourceFlowType;
 
 namespace {
 
-// Tool-set names as the events carry them.
-std::string ToolsSetName(Detailing::Tools::EToolsSet set)
-{
-    static constexpr std::array<const char*, 8> names = {
-        "ExteriorCleaningSet", "GlassCleaningSet", "InteriorCleaningSet", "PolishingSet",
-        "TrashRemovalSet",     "WheelCleaningSet", "StainRemovalSet",     "WindowsReplacementSet",
-    };
-    const auto index = static_cast<size_t>(set);
-    return index < names.size() ? names[index] : std::to_string(static_cast<int>(set));
-}
-
 const char* StatusName(NativeNotificationsAuthorizationStatus::EStatus status)
 {
     switch (status) {
@@ -115,7 +104,7 @@ void AnalyticsManager::StudioBought(const std::string& id) { DesignEvent("Studio
 void AnalyticsManager::StudioUpgraded(const std::string& id, int level) { DesignEvent(Engine::Format("Studio_{0}_Upgrade_{1}", id, level)); }
 void AnalyticsManager::ToolsUpgrade(Detailing::Tools::EToolsSet tools, int level)
 {
-    DesignEvent(Engine::Format("Tools_{0}_Upgrade_{1}", ToolsSetName(tools), level));
+    DesignEvent(Engine::Format("Tools_{0}_Upgrade_{1}", Detailing::Tools::ToString(tools), level));
 }
 void AnalyticsManager::LevelUp(int newLevel) { DesignEvent("LevelUp_" + std::to_string(newLevel)); }
 

@@ -80,4 +80,45 @@ TEST(GameJob, StagesAreWrittenInStageOrderBeforeTheCar)
     EXPECT_EQ(names[35], "Car");
 }
 
+TEST(GameJob, JsonRoundTripAndMissingKeysKeepDefaults)
+{
+    GameJob job;
+    job.RewardGold = 120;
+    job.PriceType = Career::EJobPriceType::Premium;
+    job.PricePremium = 30;
+    job.CleanSeats = {true, false};
+    job.Car.Id = "car_a";
+    GameJob back;
+    std::string error;
+    ASSERT_TRUE(Engine::Json::FromJson(Engine::Json::ToJson(job), back, error)) << error;
+    EXPECT_EQ(Engine::Json::ToString(back), Engine::Json::ToString(job));
+
+    GameJob partial;
+    const std::string defaultsGuid = partial.Guid;
+    ASSERT_TRUE(Engine::Json::TryParse(R"({"RewardExp": 7, "CleanMats": {"Enable": true}, "Car": {"Id": "b"}})",
+                                       partial, error))
+        << error;
+    EXPECT_EQ(partial.RewardExp, 7);
+    EXPECT_EQ(partial.Guid, defaultsGuid);
+    EXPECT_EQ(partial.PriceType, Career::EJobPriceType::Gold);
+    EXPECT_EQ(partial.CleanMats, (Career::TaskState{true, false}));
+    EXPECT_EQ(partial.CleanSeats, (Career::TaskState{}));
+    EXPECT_EQ(partial.Car.Id, "b");
+    EXPECT_FALSE(partial.Car.Guid.empty());
+}
+
+TEST(GameJob, DeepCopySharesNoTaskStateOrCar)
+{
+    GameJob job;
+    job.CleanMats.Enable = true;
+    auto copy = job.DeepCopy();
+    copy->GetActiveTasks()[0].State->Completed = true;
+    copy->CleanWheels.Enable = true;
+    copy->Car.Id = "other";
+    EXPECT_FALSE(job.CleanMats.Completed);
+    EXPECT_FALSE(job.CleanWheels.Enable);
+    EXPECT_TRUE(job.Car.Id.empty());
+    EXPECT_EQ(job.GetActiveTasks().size(), 1u);
+}
+
 } // namespace

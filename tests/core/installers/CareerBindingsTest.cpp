@@ -1,0 +1,36 @@
+#include "career/jobs/GameJobHolder.h"
+#include "career/jobs/GameJobsCustomerTexts.h"
+#include "career/levels/LevelSystem.h"
+#include "career/rewards/LevelsRequiredExp.h"
+#include "career/wallet/ITransactionManager.h"
+#include "career/wallet/IWalletService.h"
+#include "core/installers/GameComposition.h"
+#include "detailing/tools/ToolsSettings.h"
+#include "detailing/tools/ToolsSystem.h"
+#include "tests/support/FrameDriver.h"
+
+namespace {
+
+class CareerBindingsTest : public Engine::Testing::FrameDriver {
+protected:
+    Core::Installers::GameComposition game{world()};
+};
+
+TEST_F(CareerBindingsTest, MainSceneResolvesTheCareerSystemsAndTheirAssets)
+{
+    game.StartProjectContext();
+    game.LoadMainScene();
+    Engine::DiContainer& main = *game.mainContainer();
+
+    EXPECT_GT(main.Resolve<Career::LevelSystem>()->GetNextLevelExp(1), 0);
+    EXPECT_FALSE(main.Resolve<Detailing::Tools::ToolsSettings>()->All().empty());
+    EXPECT_NE(main.Resolve<Detailing::Tools::ToolsSystem>(), nullptr);
+    EXPECT_NE(main.Resolve<Career::IWalletService>(), nullptr);
+    EXPECT_NE(main.Resolve<Career::ITransactionManager>(), nullptr);
+    EXPECT_FALSE(main.Resolve<Career::TutorialGameJobs>()->Jobs.empty());
+    EXPECT_FALSE(main.Resolve<Career::GameJobsCustomerTexts>()->Texts.empty());
+    EXPECT_FALSE(main.Resolve<Career::LevelsRequiredExp>(Career::LevelsRequiredExp::BindingId)->NextLevelExp.empty());
+    EXPECT_EQ(main.TryResolve<Career::LevelsRequiredExp>(), nullptr);
+}
+
+} // namespace
