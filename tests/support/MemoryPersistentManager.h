@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 
 namespace Engine::Testing {
 
@@ -19,16 +20,16 @@ public:
     void ForceSaveAll() override {}
 
 protected:
-    void RegisterType(std::type_index, const std::string&, bool, Persistent::RecordCodec) override {}
-    std::shared_ptr<void> GetInstanceOf(std::type_index type) override { return _instances.at(type); }
-    void UpdateInstanceOf(std::type_index type, std::shared_ptr<void> instance) override
+    void RegisterType(const std::type_info&, const std::string&, bool, Persistent::RecordCodec) override {}
+    std::shared_ptr<void> GetInstanceOf(const std::type_info& type) override { return _instances.at(std::type_index(type)); }
+    void UpdateInstanceOf(const std::type_info& type, std::shared_ptr<void> instance) override
     {
-        _instances[type] = std::move(instance);
+        _instances[std::type_index(type)] = std::move(instance);
     }
-    void SetDirtyOf(std::type_index) override { ++DirtyCount; }
-    void ForceSaveOf(std::type_index) override {}
-    void SetAllowSavingOf(std::type_index, bool) override {}
-    bool CanBeSavedOf(std::type_index) const override { return true; }
+    void SetDirtyOf(const std::type_info&) override { ++DirtyCount; }
+    void ForceSaveOf(const std::type_info&) override {}
+    void SetAllowSavingOf(const std::type_info&, bool) override {}
+    bool CanBeSavedOf(const std::type_info&) const override { return true; }
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> _instances;
