@@ -3,6 +3,8 @@
 #include "career/jobs/GameJobHolder.h"
 #include "career/jobs/GameJobsCustomerTexts.h"
 #include "career/rewards/LevelsRequiredExp.h"
+#include "core/catalogues/CarsCollection.h"
+#include "core/catalogues/PredefinedCarPaintColors.h"
 #include "engine/assets/JsonResource.h"
 #include "engine/di/DiContainer.h"
 
@@ -12,6 +14,8 @@ namespace Core::Installers {
 
 void DataAssetsInstaller::InstallBindings(Engine::DiContainer& container)
 {
+    container.BindInstance(std::make_shared<Catalogues::CarsCollection>(Catalogues::CarsCollection::Load()));
+    container.BindInstance(std::make_shared<Catalogues::PredefinedCarPaintColors>(Catalogues::PredefinedCarPaintColors::Load()));
     container.BindInstance(std::make_shared<Career::TutorialGameJobs>(Career::TutorialGameJobs::Load()));
     container
         .BindInstance(std::make_shared<Career::LevelsRequiredExp>(

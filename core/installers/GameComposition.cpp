@@ -1,5 +1,6 @@
 #include "core/installers/GameComposition.h"
 
+#include "career/characters/CharactersInstaller.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainScene.h"
 #include "core/installers/AssetsInstaller.h"
@@ -96,6 +97,7 @@ void GameComposition::LoadMainScene()
     installers.Emplace<TutorialInstaller>();
     installers.Emplace<AssetsInstaller>();
     installers.Emplace<DataAssetsInstaller>();
+    installers.Emplace<Career::CharactersInstaller>();
     installers.Emplace<GameSystemsInstaller>();
     _main->Run();
 }

@@ -1,5 +1,8 @@
 #include "career/jobs/GameJobHolder.h"
 #include "career/jobs/GameJobsCustomerTexts.h"
+#include "career/characters/CharactersDefinitionsManager.h"
+#include "career/jobs/TutorialGameJobGenerator.h"
+#include "career/jobs/WorldMapGameJobGenerator.h"
 #include "career/levels/LevelSystem.h"
 #include "career/rewards/LevelsRequiredExp.h"
 #include "career/wallet/ITransactionManager.h"
@@ -31,6 +34,9 @@ TEST_F(CareerBindingsTest, MainSceneResolvesTheCareerSystemsAndTheirAssets)
     EXPECT_FALSE(main.Resolve<Career::GameJobsCustomerTexts>()->Texts.empty());
     EXPECT_FALSE(main.Resolve<Career::LevelsRequiredExp>(Career::LevelsRequiredExp::BindingId)->NextLevelExp.empty());
     EXPECT_EQ(main.TryResolve<Career::LevelsRequiredExp>(), nullptr);
+    EXPECT_NE(main.Resolve<Career::WorldMapGameJobGenerator>(), nullptr);
+    EXPECT_NE(main.Resolve<Career::TutorialGameJobGenerator>(), nullptr);
+    EXPECT_FALSE(main.Resolve<Career::CharactersDefinitionsManager>()->Characters().empty());
 }
 
 } // namespace
