@@ -23,13 +23,18 @@ DateTime SystemUtcNow()
 
 } // namespace
 
+DateTime Clock::AsUtc(DateTime value)
+{
+    return value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value.SpecifyKind(DateTimeKind::Utc);
+}
+
 DateTime Clock::UtcNow()
 {
     const Source& source = CurrentSource();
     if (!source) {
         return SystemUtcNow();
     }
-    return source().ToUniversalTime();
+    return AsUtc(source());
 }
 
 DateTime Clock::Now() { return UtcNow().ToLocalTime(); }

@@ -10,7 +10,7 @@ namespace Engine {
 
 class Clock {
 public:
-    // Returns the current UTC time. A value of another kind is read as ToUniversalTime reads it.
+    // Returns the current UTC time. A Local value is converted; Unspecified is taken as UTC.
     using Source = std::function<DateTime()>;
 
     static DateTime UtcNow();
@@ -23,6 +23,9 @@ public:
     // Installs a source and returns the previous one (empty means the system clock).
     static Source SetSource(Source utcNow);
     static void ResetSource();
+
+    // How a source's value is read: Local converts to UTC, Utc and Unspecified are UTC already.
+    static DateTime AsUtc(DateTime value);
 };
 
 } // namespace Engine

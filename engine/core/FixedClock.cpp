@@ -4,14 +4,14 @@
 
 namespace Engine {
 
-FixedClock::FixedClock(DateTime utcNow) : _utcNow(utcNow.ToUniversalTime())
+FixedClock::FixedClock(DateTime utcNow) : _utcNow(Clock::AsUtc(utcNow))
 {
     _previous = Clock::SetSource([this] { return _utcNow; });
 }
 
 FixedClock::~FixedClock() { Clock::SetSource(std::move(_previous)); }
 
-void FixedClock::Set(DateTime utcNow) { _utcNow = utcNow.ToUniversalTime(); }
+void FixedClock::Set(DateTime utcNow) { _utcNow = Clock::AsUtc(utcNow); }
 
 void FixedClock::SetUnixSeconds(std::int64_t seconds) { _utcNow = DateTime::FromUnixTimeSeconds(seconds); }
 

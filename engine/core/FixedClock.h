@@ -11,7 +11,7 @@ namespace Engine {
 
 class FixedClock {
 public:
-    // A Local or Unspecified start is read as local time and converted to UTC.
+    // Times given as Local are converted to UTC; Utc and Unspecified ones are used as they are.
     explicit FixedClock(DateTime utcNow = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc));
     ~FixedClock();
     FixedClock(const FixedClock&) = delete;

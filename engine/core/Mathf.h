@@ -39,9 +39,25 @@ public:
     static float Ceil(float f) { return std::ceil(f); }
     // Halves round to even (2.5 -> 2, 3.5 -> 4), as the game's arithmetic expects.
     static float Round(float f) { return std::nearbyint(f); }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+    // Out-of-range results saturate at the int limits and NaN gives 0, instead of the undefined
+    // behaviour of a plain cast.
+    static int FloorToInt(float f) { return ToIntSaturated(std::floor(f)); }
+    static int CeilToInt(float f) { return ToIntSaturated(std::ceil(f)); }
+    static int RoundToInt(float f) { return ToIntSaturated(std::nearbyint(f)); }
+    // Truncates toward zero, saturating like the above.
+    static int ToIntSaturated(float f)
+    {
+        if (std::isnan(f)) {
+            return 0;
+        }
+        if (f >= 2147483648.0f) {
+            return std::numeric_limits<int>::max();
+        }
+        if (f < -2147483648.0f) {
+            return std::numeric_limits<int>::min();
+        }
+        return static_cast<int>(f);
+    }
     // 1 for zero and positive values, -1 for negative ones.
     static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 

@@ -338,8 +338,13 @@ TEST(Clock, FixedClockDrivesEveryReading)
 
 TEST(Clock, CustomSourceAndReset)
 {
-    Clock::SetSource([] { return DateTime(2026, 5, 5, 5, 5, 5, DateTimeKind::Utc); });
+    ScopedTimeZone zone(PlusThree);
+    // An unspecified time from a source is already UTC; a local one is converted.
+    Clock::SetSource([] { return DateTime(2026, 5, 5, 5, 5, 5); });
     EXPECT_EQ(Clock::UtcNow(), DateTime(2026, 5, 5, 5, 5, 5));
+    EXPECT_EQ(Clock::UtcNow().Kind(), DateTimeKind::Utc);
+    Clock::SetSource([] { return DateTime(2026, 5, 5, 5, 5, 5, DateTimeKind::Local); });
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2026, 5, 5, 2, 5, 5));
     Clock::ResetSource();
     EXPECT_GT(Clock::UtcNow().Year(), 2020);
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 using namespace Engine;
 
 TEST(Mathf, ScalarHelpersTable)
@@ -47,6 +50,11 @@ TEST(Mathf, ScalarHelpersTable)
     EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
     EXPECT_EQ(Mathf::NextPowerOfTwo(129), 256);
     EXPECT_EQ(Mathf::RoundToInt(-2.5f), -2);
+    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
+    EXPECT_EQ(Mathf::CeilToInt(0.2f), 1);
+    EXPECT_EQ(Mathf::RoundToInt(1e20f), INT_MAX);
+    EXPECT_EQ(Mathf::FloorToInt(-1e20f), INT_MIN);
+    EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), 0);
 }
 
 TEST(Mathf, SmoothDampConvergesWithoutOvershootAndSurvivesZeroDeltaTime)
