@@ -4,7 +4,9 @@
 #include "core/save/ISelfValidate.h"
 #include "engine/serialize/JsonFields.h"
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Career {
@@ -16,6 +18,29 @@ struct GaragesState : Persistent::ISelfValidate {
     void Validate() override
     {
         if (!OwnedGarages) OwnedGarages.emplace();
+    }
+
+    // -1 when absent or when the list is missing.
+    int GetOwnedGarageIndex(std::string_view garageId) const
+    {
+        if (!OwnedGarages) return -1;
+        for (std::size_t i = 0; i < OwnedGarages->size(); ++i)
+            if ((*OwnedGarages)[i].GarageId == garageId) return static_cast<int>(i);
+        return -1;
+    }
+    // The entry in the list itself (not a copy), or null.
+    OwnedGarageInfo* TryGetOwnedGarageInfo(std::string_view garageId)
+    {
+        const int index = GetOwnedGarageIndex(garageId);
+        return index < 0 ? nullptr : &(*OwnedGarages)[static_cast<std::size_t>(index)];
+    }
+    bool IsSelectedGarageValid() const
+    {
+        return OwnedGarages && SelectedGarageIndex >= 0 && SelectedGarageIndex < static_cast<int>(OwnedGarages->size());
+    }
+    OwnedGarageInfo* TryGetSelectedGarageInfo()
+    {
+        return IsSelectedGarageValid() ? &(*OwnedGarages)[static_cast<std::size_t>(SelectedGarageIndex)] : nullptr;
     }
 };
 DETAILER_SERIALIZE(GaragesState, OwnedGarages, SelectedGarageIndex)

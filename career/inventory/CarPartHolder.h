@@ -9,6 +9,8 @@ namespace Career {
 struct CarPartHolder {
     std::string ItemId; // the part's PartId
     int Amount = 0;
+
+    bool operator==(const CarPartHolder&) const = default;
 };
 DETAILER_SERIALIZE(CarPartHolder, ItemId, Amount)
 

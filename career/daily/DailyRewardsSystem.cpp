@@ -1,0 +1,110 @@
+#include "career/daily/DailyRewardsSystem.h"
+
+#include "career/daily/DailyRewardsState.h"
+#include "core/save/GameState.h"
+#include "core/save/IPersistentManager.h"
+#include "core/signals/GameSignals.h"
+#include "engine/assets/JsonResource.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/signals/SignalBus.h"
+
+#include <memory>
+
+namespace Career {
+
+namespace {
+
+const Engine::TimeSpan ClaimInterval = Engine::TimeSpan::FromHours(24);
+
+} // namespace
+
+DailyRewardsSystem::Settings DailyRewardsSystem::LoadSettings()
+{
+    return Engine::LoadJsonResource<Settings>(ResourceName);
+}
+
+void DailyRewardsSystem::Inject(Engine::DiContainer& container)
+{
+    // Payouts join with the reward system; until then a claim is refused (logged).
+    Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(), {});
+}
+
+void DailyRewardsSystem::Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,
+                                   RewardPayer payReward)
+{
+    _persistent = &persistent;
+    _signalBus = &signalBus;
+    _payReward = std::move(payReward);
+}
+
+DailyRewardsState& DailyRewardsSystem::State()
+{
+    auto game = _persistent->GetInstance<Persistent::GameState>();
+    if (!game->DailyState) game->DailyState = std::make_shared<DailyRewardsState>();
+    return *game->DailyState;
+}
+
+int DailyRewardsSystem::CurrentDayIndex()
+{
+    return State().CurrentDayIndex;
+}
+
+bool DailyRewardsSystem::IsClaimed(int dayIndex)
+{
+    return dayIndex < CurrentDayIndex();
+}
+
+std::string DailyRewardsSystem::GetRewardForDay(int dayIndex) const
+{
+    const auto& first = _settings.FirstRewards;
+    const auto& cycle = _settings.CompletedDailyRewards;
+    if (dayIndex < 0) return {};
+    if (dayIndex < static_cast<int>(first.size())) return first[static_cast<std::size_t>(dayIndex)];
+    if (cycle.empty()) return {};
+    const auto cycleIndex = static_cast<std::size_t>(dayIndex - static_cast<int>(first.size())) % cycle.size();
+    return cycle[cycleIndex];
+}
+
+Engine::DateTime DailyRewardsSystem::NextClaimDateTime()
+{
+    DailyRewardsState& state = State();
+    if (state.LastClaimTicks == 0) {
+        state.LastClaimTicks = (Engine::Clock::Now() - ClaimInterval).Ticks();
+        _persistent->SetDirty<Persistent::GameState>();
+    }
+    return Engine::DateTime(state.LastClaimTicks, Engine::DateTimeKind::Local) + ClaimInterval;
+}
+
+Engine::TimeSpan DailyRewardsSystem::TimeLeftToClaim()
+{
+    const Engine::TimeSpan left = NextClaimDateTime() - Engine::Clock::Now();
+    return left > Engine::TimeSpan::Zero() ? left : Engine::TimeSpan::Zero();
+}
+
+bool DailyRewardsSystem::CanClaimReward(int dayIndex)
+{
+    return dayIndex == CurrentDayIndex() && TimeLeftToClaim() == Engine::TimeSpan::Zero();
+}
+
+bool DailyRewardsSystem::Claim(int dayIndex)
+{
+    if (!CanClaimReward(dayIndex)) return false;
+    const std::string rewardId = GetRewardForDay(dayIndex);
+    // The day is marked only after the payout went into the save, so a bad id or a missing
+    // payer never uses the day up for nothing.
+    if (!_payReward || !_payReward(rewardId)) {
+        Engine::Log::Error("Daily rewards: reward '" + rewardId + "' of day " + std::to_string(dayIndex) +
+                           " could not be paid; the day stays open");
+        return false;
+    }
+    DailyRewardsState& state = State();
+    state.LastClaimTicks = Engine::Clock::Now().Ticks();
+    ++state.CurrentDayIndex;
+    _persistent->SetDirty<Persistent::GameState>();
+    _signalBus->Fire(Core::Signals::DailyRewardClaimedSignal{});
+    return true;
+}
+
+} // namespace Career

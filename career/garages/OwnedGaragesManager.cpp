@@ -1,0 +1,111 @@
+#include "career/garages/OwnedGaragesManager.h"
+
+#include "career/garages/GaragesCollection.h"
+#include "career/garages/GaragesState.h"
+#include "career/wallet/IWalletService.h"
+#include "core/save/GameState.h"
+#include "core/save/IPersistentManager.h"
+#include "core/signals/GarageSignals.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/signals/SignalBus.h"
+
+#include <memory>
+
+namespace Career {
+
+void OwnedGaragesManager::Inject(Engine::DiContainer& container)
+{
+    // The player level joins once the level system is bound; until then unlocks see level 0.
+    Construct(*container.Resolve<GaragesCollection>(), *container.Resolve<Persistent::IPersistentManager>(),
+              *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(), {});
+}
+
+void OwnedGaragesManager::Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
+                                    Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel)
+{
+    _garages = &garages;
+    _persistent = &persistent;
+    _signalBus = &signalBus;
+    _wallet = &wallet;
+    _playerLevel = std::move(playerLevel);
+}
+
+GaragesState& OwnedGaragesManager::State()
+{
+    auto game = _persistent->GetInstance<Persistent::GameState>();
+    // A save without the sub-state is repaired by the validator; never dereference null here.
+    if (!game->Garages) game->Garages = std::make_shared<GaragesState>();
+    return *game->Garages;
+}
+
+OwnedGarageInfo* OwnedGaragesManager::TryGetSelectedGarage()
+{
+    return State().TryGetSelectedGarageInfo();
+}
+
+OwnedGarageInfo* OwnedGaragesManager::TryGetOwnedGarage(std::string_view garageId)
+{
+    return State().TryGetOwnedGarageInfo(garageId);
+}
+
+bool OwnedGaragesManager::IsGarageOwned(std::string_view garageId)
+{
+    return State().GetOwnedGarageIndex(garageId) >= 0;
+}
+
+std::vector<std::string> OwnedGaragesManager::OwnedGaragesIds()
+{
+    std::vector<std::string> ids;
+    if (const auto& owned = State().OwnedGarages)
+        for (const auto& garage : *owned) ids.push_back(garage.GarageId);
+    return ids;
+}
+
+ETransactionResult OwnedGaragesManager::UnlockGarage(const std::string& garageId)
+{
+    const GarageInfo* garage = _garages->Get(garageId);
+    if (!garage) {
+        Engine::Log::Error("Couldn't find garage: " + garageId);
+        return ETransactionResult::Error;
+    }
+    if (IsGarageOwned(garageId)) {
+        Engine::Log::Error("Garage is already unlocked");
+        return ETransactionResult::Error;
+    }
+    const int playerLevel = _playerLevel ? _playerLevel() : 0;
+    if (playerLevel < garage->MinPlayerLevelToUnlock()) return ETransactionResult::PlayerLevelTooLow;
+    if (!_wallet->MakeTransaction(garage->Price(), 0)) return ETransactionResult::NotEnoughCurrency;
+    ForceUnlock(garageId);
+    return ETransactionResult::Purchased;
+}
+
+bool OwnedGaragesManager::ForceUnlock(const std::string& garageId)
+{
+    GaragesState& state = State();
+    if (state.GetOwnedGarageIndex(garageId) >= 0) return false;
+    if (!state.OwnedGarages) state.OwnedGarages.emplace();
+    state.OwnedGarages->push_back(OwnedGarageInfo{garageId, 1});
+    _persistent->SetDirty<Persistent::GameState>();
+    _signalBus->Fire(Garage::Signals::GarageUnlockedSignal(garageId));
+    return true;
+}
+
+ETransactionResult OwnedGaragesManager::UpgradeSelectedGarage()
+{
+    OwnedGarageInfo* selected = TryGetSelectedGarage();
+    if (!selected) return ETransactionResult::Error;
+    const GarageInfo* garage = _garages->Get(selected->GarageId);
+    if (!garage) return ETransactionResult::Error;
+    if (selected->Level >= garage->MaxGarageLevel()) return ETransactionResult::Error;
+    const int price = garage->GetUpgradePrice(selected->Level);
+    if (price < 0) return ETransactionResult::Error;
+    if (!_wallet->MakeTransaction(price, 0)) return ETransactionResult::NotEnoughCurrency;
+    const std::string garageId = selected->GarageId;
+    const int newLevel = ++selected->Level;
+    _persistent->SetDirty<Persistent::GameState>();
+    _signalBus->Fire(Garage::Signals::GarageUpgradedSignal(garageId, newLevel - 1, newLevel));
+    return ETransactionResult::Purchased;
+}
+
+} // namespace Career
