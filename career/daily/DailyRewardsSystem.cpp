@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
+#include "services/analytics/AnalyticsManager.h"
 
 #include <memory>
 
@@ -28,15 +29,17 @@ DailyRewardsSystem::Settings DailyRewardsSystem::LoadSettings()
 void DailyRewardsSystem::Inject(Engine::DiContainer& container)
 {
     // Payouts join with the reward system; until then a claim is refused (logged).
-    Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(), {});
+    Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(), {},
+              container.TryResolve<Services::AnalyticsManager>());
 }
 
 void DailyRewardsSystem::Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,
-                                   RewardPayer payReward)
+                                   RewardPayer payReward, Services::AnalyticsManager* analytics)
 {
     _persistent = &persistent;
     _signalBus = &signalBus;
     _payReward = std::move(payReward);
+    _analytics = analytics;
 }
 
 DailyRewardsState& DailyRewardsSystem::State()
@@ -99,6 +102,7 @@ bool DailyRewardsSystem::Claim(int dayIndex)
                            " could not be paid; the day stays open");
         return false;
     }
+    if (_analytics) _analytics->DailyClaimed(dayIndex + 1);
     DailyRewardsState& state = State();
     state.LastClaimTicks = Engine::Clock::Now().Ticks();
     ++state.CurrentDayIndex;

@@ -17,6 +17,9 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
+namespace Services {
+class AnalyticsManager;
+}
 
 namespace Career {
 
@@ -41,7 +44,8 @@ public:
     static Settings LoadSettings();
 
     void Inject(Engine::DiContainer& container);
-    void Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus, RewardPayer payReward);
+    void Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus, RewardPayer payReward,
+                   Services::AnalyticsManager* analytics = nullptr);
 
     int CurrentDayIndex();
     bool IsClaimed(int dayIndex);
@@ -60,6 +64,7 @@ private:
     Persistent::IPersistentManager* _persistent = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     RewardPayer _payReward;
+    Services::AnalyticsManager* _analytics = nullptr; // optional: claims are then not reported
 };
 DETAILER_SERIALIZE(DailyRewardsSystem::Settings, FirstRewards, CompletedDailyRewards)
 

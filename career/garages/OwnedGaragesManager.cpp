@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
+#include "services/analytics/AnalyticsManager.h"
 
 #include <memory>
 
@@ -18,17 +19,20 @@ void OwnedGaragesManager::Inject(Engine::DiContainer& container)
 {
     // The player level joins once the level system is bound; until then unlocks see level 0.
     Construct(*container.Resolve<GaragesCollection>(), *container.Resolve<Persistent::IPersistentManager>(),
-              *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(), {});
+              *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(), {},
+              container.TryResolve<Services::AnalyticsManager>());
 }
 
 void OwnedGaragesManager::Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
-                                    Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel)
+                                    Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel,
+                                    Services::AnalyticsManager* analytics)
 {
     _garages = &garages;
     _persistent = &persistent;
     _signalBus = &signalBus;
     _wallet = &wallet;
     _playerLevel = std::move(playerLevel);
+    _analytics = analytics;
 }
 
 GaragesState& OwnedGaragesManager::State()
@@ -87,6 +91,7 @@ bool OwnedGaragesManager::ForceUnlock(const std::string& garageId)
     if (!state.OwnedGarages) state.OwnedGarages.emplace();
     state.OwnedGarages->push_back(OwnedGarageInfo{garageId, 1});
     _persistent->SetDirty<Persistent::GameState>();
+    if (_analytics) _analytics->StudioBought(garageId);
     _signalBus->Fire(Garage::Signals::GarageUnlockedSignal(garageId));
     return true;
 }
@@ -104,6 +109,7 @@ ETransactionResult OwnedGaragesManager::UpgradeSelectedGarage()
     const std::string garageId = selected->GarageId;
     const int newLevel = ++selected->Level;
     _persistent->SetDirty<Persistent::GameState>();
+    if (_analytics) _analytics->StudioUpgraded(garageId, newLevel);
     _signalBus->Fire(Garage::Signals::GarageUpgradedSignal(garageId, newLevel - 1, newLevel));
     return ETransactionResult::Purchased;
 }

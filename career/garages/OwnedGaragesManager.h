@@ -16,6 +16,9 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
+namespace Services {
+class AnalyticsManager;
+}
 
 namespace Career {
 
@@ -30,7 +33,8 @@ public:
 
     void Inject(Engine::DiContainer& container);
     void Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
-                   Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel);
+                   Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel,
+                   Services::AnalyticsManager* analytics = nullptr);
 
     // Null when there is no selected garage (the pointer is into the save).
     OwnedGarageInfo* TryGetSelectedGarage();
@@ -55,6 +59,7 @@ private:
     Engine::SignalBus* _signalBus = nullptr;
     IWalletService* _wallet = nullptr;
     PlayerLevelSource _playerLevel;
+    Services::AnalyticsManager* _analytics = nullptr; // optional: purchases are then not reported
 };
 
 } // namespace Career
