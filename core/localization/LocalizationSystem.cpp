@@ -42,7 +42,7 @@ std::string LocalizationSystem::Get(std::string_view key, std::string_view langu
         if (auto found = data.KeyValues.find(key); found != data.KeyValues.end())
             return found->second;
     }
-    return "[" + std::string(key) + ":" + std::string(language) + "]";
+    return Engine::Format("[{0}:{1}]", key, language);
 }
 
 std::string LocalizationSystem::Get(std::string_view key)

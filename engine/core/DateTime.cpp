@@ -61,7 +61,8 @@ std::string OffsetText(std::int64_t offsetTicks, int width)
     std::string text = negative ? "-" : "+";
     text += PadNumber(minutes / 60, width >= 2 ? 2 : 1);
     if (width >= 3) {
-        text += ":" + PadNumber(minutes % 60, 2);
+        text += ':';
+        text += PadNumber(minutes % 60, 2);
     }
     return text;
 }

@@ -67,7 +67,8 @@ std::string Constant(const Parts& p)
     }
     text += PadNumber(p.hours, 2) + ":" + PadNumber(p.minutes, 2) + ":" + PadNumber(p.seconds, 2);
     if (p.fraction != 0) {
-        text += "." + PadNumber(p.fraction, 7);
+        text += '.';
+        text += PadNumber(p.fraction, 7);
     }
     return text;
 }

@@ -321,8 +321,10 @@ std::string VQJ_Usercentrics_Manager::GetReadyStatusTextOf(const ReadyStatus& st
     text += "\nstatus.location.regionCode: " + status.location.regionCode;
     text += "\nstatus.consents: \n";
     std::string lines;
-    for (const ServiceConsent& consent : status.consents)
-        lines += (lines.empty() ? "" : "\n") + Engine::Format("templateId: {0} status: {1}", consent.templateId, BoolText(consent.status));
+    for (const ServiceConsent& consent : status.consents) {
+        if (!lines.empty()) lines += '\n';
+        lines += Engine::Format("templateId: {0} status: {1}", consent.templateId, BoolText(consent.status));
+    }
     return text + lines;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hub/rewards/GenericPayoutPopup.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <string>
@@ -50,14 +51,14 @@ void GenericPayoutPopup::Show(const Career::RewardPayout& payout, std::function<
         SetShown(_widgets.RewardGold, payout.Gold > 0);
         SetShown(_widgets.RewardPremium, payout.Premium > 0);
         if (_widgets.RewardGoldText)
-            _widgets.RewardGoldText->SetText("+" + std::to_string(payout.Gold));
+            _widgets.RewardGoldText->SetText(Engine::Format("+{0}", payout.Gold));
         if (_widgets.RewardPremiumText)
-            _widgets.RewardPremiumText->SetText("+" + std::to_string(payout.Premium));
+            _widgets.RewardPremiumText->SetText(Engine::Format("+{0}", payout.Premium));
         break;
     case Career::ERewardPayoutType::PopularityPoints:
         SetShown(_widgets.Text, true);
         if (_widgets.Text)
-            _widgets.Text->SetText("+" + std::to_string(payout.PopularityPoints) + " <sprite=0>");
+            _widgets.Text->SetText(Engine::Format("+{0} <sprite=0>", payout.PopularityPoints));
         break;
     default:
         break;
