@@ -1,9 +1,12 @@
 #include "engine/render/BuiltInShaders.h"
 
+#include "engine/render/ParticleShader.h"
+
 namespace Engine {
 namespace {
 
-const std::string StandardVertexText = R"(#version 300 es
+// Version, the vertex attributes and the varyings every vertex stage of ours writes.
+const std::string VertexInterfaceText = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Tangent;
@@ -13,11 +16,6 @@ layout(location = 5) in vec2 a_UV1;
 layout(location = 6) in vec2 a_UV2;
 layout(location = 7) in vec2 a_UV3;
 
-uniform mat4 u_Model;
-uniform mat4 u_View;
-uniform mat4 u_Projection;
-uniform mat3 u_NormalMatrix;
-
 out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec4 v_Color;
@@ -25,6 +23,13 @@ out vec2 v_UV0;
 out vec2 v_UV1;
 out vec2 v_UV2;
 out vec2 v_UV3;
+)";
+
+const std::string StandardVertexText = VertexInterfaceText + R"(
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Projection;
+uniform mat3 u_NormalMatrix;
 
 void main()
 {
@@ -195,6 +200,11 @@ const std::string& BuiltInShaders::StandardVertex()
     return StandardVertexText;
 }
 
+const std::string& BuiltInShaders::VertexInterface()
+{
+    return VertexInterfaceText;
+}
+
 std::string BuiltInShaders::FragmentPrelude()
 {
     return FragmentHeader + LightingText;
@@ -207,6 +217,7 @@ std::vector<ShaderSource> BuiltInShaders::All()
         {ShaderLibrary::Unlit, StandardVertexText, UnlitFragment},
         {ShaderLibrary::CarPaint, StandardVertexText, CarPaintFragment},
         {ShaderLibrary::MaskCoverage, StandardVertexText, MaskCoverageFragment},
+        ParticleShader::Source(),
     };
 }
 

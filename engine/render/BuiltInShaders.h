@@ -1,5 +1,5 @@
 #pragma once
-// The engine's own shaders: lit opaque, unlit, car paint.
+// The engine's own shaders: lit opaque, unlit, car paint, mask coverage, particles.
 #include "engine/render/ShaderLibrary.h"
 
 #include <vector>
@@ -10,6 +10,8 @@ class BuiltInShaders {
 public:
     static std::vector<ShaderSource> All();
     static const std::string& StandardVertex();
+    // Start of a vertex stage: version, attributes 0-7 and the standard varyings.
+    static const std::string& VertexInterface();
     static std::string FragmentPrelude();
 };
 

@@ -1,9 +1,11 @@
 #include "engine/render/GlesRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ParticleShader.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gles/EglSurfacelessContext.h"
 #include "engine/render/gles/GlMath.h"
+#include "engine/render/gles/GlParticleBatch.h"
 #include "engine/render/gles/GlProgram.h"
 #include "engine/render/gles/GlResources.h"
 #include "engine/render/gles/SdlWindowContext.h"
@@ -97,6 +99,7 @@ GlesRenderer::~GlesRenderer()
     _context->MakeCurrent();
     _screen.reset();
     _programs.clear();
+    _particleStream.reset();
     if (_whiteTexture != 0)
         glDeleteTextures(1, &_whiteTexture);
     // Meshes and textures that outlive us see the token gone and leave their GL names alone;
@@ -368,7 +371,7 @@ void GlesRenderer::ClearBound(bool color, bool depth, const Color& background)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
+void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const ParticleBatch* particles)
 {
     if (draw.MeshData == nullptr || draw.MaterialData == nullptr) {
         Log::Error("Draw skipped: no mesh or no material");
@@ -384,6 +387,8 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
         return;
     }
     GlProgram* program = ProgramFor(material.shader());
+    if (particles != nullptr && (program == nullptr || !GlParticleBatch::ReadsInstances(program->Id())))
+        program = ProgramFor(ShaderLibrary::Particles);
     if (program == nullptr)
         return;
     GlMeshResource* resource = EnsureMesh(mesh);
@@ -404,6 +409,13 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
     glUniform3fv(u.LightDirection, MaxLights, state.LightDirections);
     glUniform3fv(u.LightColor, MaxLights, state.LightColors);
     glUniform3fv(u.AmbientColor, 1, state.Ambient);
+    if (particles != nullptr) {
+        // Camera-facing: the camera's axes are the rows of the view matrix.
+        const GlMat4& v = state.View;
+        const GlMat3 basis = particles->FacesCamera ? GlMat3{v[0], v[4], v[8], v[1], v[5], v[9], v[2], v[6], v[10]}
+                                                    : NormalMatrix(particles->Basis);
+        glUniformMatrix3fv(program->Uniform(ParticleShader::BasisUniform), 1, GL_FALSE, basis.data());
+    }
 
     // Material values, overridden per draw; unset values read 0, white or the white texture.
     GLint unit = 0;
@@ -483,8 +495,39 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state)
     for (GLuint set = GlProgram::Uv0; set <= GlProgram::Uv3; ++set)
         if ((resource->PresentAttributes & (1u << set)) == 0)
             glVertexAttrib4f(set, 0.0f, 0.0f, 0.0f, 1.0f);
+    if (particles != nullptr) {
+        _particleStream->Draw(resource->VertexArray, range.Count, range.Offset);
+        return;
+    }
     glDrawElements(GL_TRIANGLES, range.Count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.Offset));
     glBindVertexArray(0);
+}
+
+void GlesRenderer::DrawParticles(const RenderView& view, const FrameState& state, bool transparent)
+{
+    std::vector<const ParticleBatch*> batches;
+    for (const ParticleBatch& batch : view.Particles)
+        if (batch.MeshData != nullptr && batch.MaterialData != nullptr && !batch.Instances.empty()
+            && batch.MaterialData->transparent() == transparent)
+            batches.push_back(&batch);
+    if (batches.empty())
+        return;
+    if (transparent) {
+        const auto distance = [&](const ParticleBatch* b) { return (b->WorldBounds.center - view.CameraPosition).sqrMagnitude(); };
+        std::stable_sort(batches.begin(), batches.end(),
+                         [&](const ParticleBatch* a, const ParticleBatch* b) { return distance(a) > distance(b); });
+    }
+    if (_particleStream == nullptr)
+        _particleStream = std::make_unique<GlParticleBatch>();
+    for (const ParticleBatch* batch : batches) {
+        _particleStream->Upload(batch->Instances);
+        DrawCall draw;
+        draw.MeshData = batch->MeshData;
+        draw.MaterialData = batch->MaterialData;
+        // Every sub-mesh with the one material: one instanced draw each.
+        for (draw.SubMesh = 0; draw.SubMesh < batch->MeshData->subMeshCount(); ++draw.SubMesh)
+            Draw(draw, state, batch);
+    }
 }
 
 void GlesRenderer::Render(const RenderView& view, std::span<const DrawCall> draws)
@@ -520,6 +563,7 @@ void GlesRenderer::Render(const RenderView& view, std::span<const DrawCall> draw
         else
             Draw(draw, state);
     }
+    DrawParticles(view, state, false);
     if (!transparent.empty()) {
         auto distance = [&](const DrawCall* d) {
             const GlMat4 m = ToGl(d->Model);
@@ -533,6 +577,7 @@ void GlesRenderer::Render(const RenderView& view, std::span<const DrawCall> draw
         for (const DrawCall* draw : transparent)
             Draw(*draw, state);
     }
+    DrawParticles(view, state, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

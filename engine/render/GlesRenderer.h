@@ -13,6 +13,7 @@
 namespace Engine {
 
 class GlContext;
+class GlParticleBatch;
 class GlProgram;
 class GlMeshResource;
 class GlTextureResource;
@@ -51,7 +52,10 @@ private:
     RenderTexture& Resolve(const std::shared_ptr<RenderTexture>& target);
     void BindTarget(RenderTexture& target, float vx, float vy, float vw, float vh);
     void ClearBound(bool color, bool depth, const Color& background);
-    void Draw(const DrawCall& draw, const FrameState& state);
+    // With particles: the draw is instanced, once per particle of the batch.
+    void Draw(const DrawCall& draw, const FrameState& state, const ParticleBatch* particles = nullptr);
+    // The view's particle batches with opaque or with blended materials (those far to near).
+    void DrawParticles(const RenderView& view, const FrameState& state, bool transparent);
 
     GlTextureResource& EnsureTexture(const Texture& texture);
     GlTextureResource& EnsureTarget(RenderTexture& target);
@@ -69,6 +73,7 @@ private:
     std::unordered_set<std::string> _reportedShaders;
     std::unordered_set<std::string> _reportedDraws;
     unsigned _whiteTexture = 0;
+    std::unique_ptr<GlParticleBatch> _particleStream; // made on the first particle batch
 };
 
 } // namespace Engine

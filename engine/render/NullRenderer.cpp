@@ -16,9 +16,15 @@ void NullRenderer::Render(const RenderView& view, std::span<const DrawCall> draw
 {
     if (view.Clear == ClearFlags::ColorAndDepth)
         ClearTarget(view.Target.get(), view.Background);
-    else if (view.Target != nullptr && !draws.empty())
+    else if (view.Target != nullptr && (!draws.empty() || !view.Particles.empty()))
         view.Target->OnGpuWrite();
     _drawCount += static_cast<int>(draws.size());
+    for (const ParticleBatch& batch : view.Particles) {
+        if (batch.Instances.empty())
+            continue;
+        ++_particleBatchCount;
+        _particleInstanceCount += static_cast<int>(batch.Instances.size());
+    }
 }
 
 void NullRenderer::Execute(const CommandBuffer& commands)

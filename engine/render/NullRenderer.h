@@ -17,6 +17,9 @@ public:
     bool SupportsAsyncReadback() const override { return false; }
 
     int drawCount() const { return _drawCount; }
+    // Instanced particle draws and the particles in them, over every Render so far.
+    int particleBatchCount() const { return _particleBatchCount; }
+    int particleInstanceCount() const { return _particleInstanceCount; }
 
 protected:
     bool ReadTargetPixels(const RenderTexture* target, int x, int y, int width, int height,
@@ -27,6 +30,8 @@ private:
 
     Color _screenClearColor{0.0f, 0.0f, 0.0f, 1.0f};
     int _drawCount = 0;
+    int _particleBatchCount = 0;
+    int _particleInstanceCount = 0;
 };
 
 } // namespace Engine

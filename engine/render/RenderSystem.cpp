@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleBatchBuilder.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Light.h"
@@ -61,6 +63,23 @@ std::vector<DrawCall> RenderSystem::CollectDraws(const Camera& camera) const
     return draws;
 }
 
+std::vector<ParticleBatch> RenderSystem::CollectParticles(const Camera& camera) const
+{
+    std::vector<ParticleBatch> batches;
+    const Frustum::Planes planes = camera.CalculateFrustumPlanes();
+    const Vector3 eye = camera.transform()->position();
+    for (ParticleSystem* system : FindEnabledComponents<ParticleSystem>(_world)) {
+        if ((camera.cullingMask() & (1 << system->gameObject()->layer())) == 0)
+            continue;
+        const std::size_t first = batches.size();
+        ParticleBatchBuilder::Build(*system, eye, batches);
+        const auto outside = std::remove_if(batches.begin() + static_cast<std::ptrdiff_t>(first), batches.end(),
+                                            [&](const ParticleBatch& b) { return !Frustum::TestPlanesAABB(planes, b.WorldBounds); });
+        batches.erase(outside, batches.end());
+    }
+    return batches;
+}
+
 void RenderSystem::RenderCamera(Camera& camera)
 {
     RenderView view;
@@ -83,6 +102,8 @@ void RenderSystem::RenderCamera(Camera& camera)
     // The null backend draws nothing; only its clears matter, so skip gathering meshes.
     const std::vector<DrawCall> draws =
         dynamic_cast<NullRenderer*>(_renderer.get()) != nullptr ? std::vector<DrawCall>{} : CollectDraws(camera);
+    // Gathered for the null backend too: it counts the batches.
+    view.Particles = CollectParticles(camera);
     _renderer->Render(view, draws);
 }
 

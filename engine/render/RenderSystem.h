@@ -1,8 +1,8 @@
 #pragma once
 // Drives a renderer from the World's frame: delivers last frame's read-backs while input is
 // polled, draws every enabled camera in depth order at the render step (the meshes of active,
-// enabled renderers on layers in the camera's mask and inside its frustum, lit by the enabled
-// lights), serves screen captures of the frame just drawn, then presents.
+// enabled renderers and particle systems on layers in the camera's mask and inside its frustum,
+// lit by the enabled lights), serves screen captures of the frame just drawn, then presents.
 #include "engine/core/WorldSystem.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -42,6 +42,9 @@ public:
     void RenderCamera(Camera& camera);
     // The draw list a camera would draw now; exposed for tools and tests.
     std::vector<DrawCall> CollectDraws(const Camera& camera) const;
+    // The particle batches a camera would draw now: enabled systems on layers in its mask
+    // whose particles reach into its frustum.
+    std::vector<ParticleBatch> CollectParticles(const Camera& camera) const;
     int framesRendered() const { return _framesRendered; }
 
     // Drawn after every camera and before screen captures, in the order added (UI canvases).

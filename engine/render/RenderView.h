@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertySet.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleBatch.h"
 #include "engine/render/RenderTexture.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ struct RenderView {
     Color Background{0.0f, 0.0f, 0.0f, 1.0f};
     std::vector<DirectionalLight> Lights;
     Color Ambient{0.2f, 0.2f, 0.2f, 1.0f};
+    // Instanced particle draws, after the meshes with opaque or blended materials alike.
+    std::vector<ParticleBatch> Particles;
 };
 
 } // namespace Engine

@@ -30,6 +30,7 @@ public:
     static constexpr const char* Unlit = "Unlit";       // _BaseColor, _BaseMap, times vertex colour
     static constexpr const char* CarPaint = "CarPaint"; // see BuiltInShaders.cpp
     static constexpr const char* MaskCoverage = "MaskCoverage"; // _Mask, _InvertMask, _Channel
+    static constexpr const char* Particles = "Particles"; // instanced particles, see ParticleShader.h
 
     // Starts with the built-in shaders.
     ShaderLibrary();
