@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/slicing/PolygonTriangulator.h"
 
 #include <cmath>
 #include <map>
@@ -110,68 +111,97 @@ struct PointKey {
     bool operator<(const PointKey& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
 };
 
-// Joins the cut segments into loops and fills each with a fan around its centre, facing
-// `outward`, on both pieces.
+// Joins the cut segments into closed outlines (points welded within `quantum`), fills them by
+// ear clipping with holes bridged, and adds the cap to both pieces facing out of each.
 void AddCaps(const std::vector<std::pair<Vector3, Vector3>>& segments, const Plane& plane, float quantum, PieceBuilder& positive,
              PieceBuilder& negative, int capSubMesh)
 {
-    auto key = [&](Vector3 p) { return PointKey{std::llround(p.x / quantum), std::llround(p.y / quantum), std::llround(p.z / quantum)}; };
-    std::multimap<PointKey, size_t> byStart;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        byStart.insert({key(segments[i].first), i});
-        byStart.insert({key(segments[i].second), i});
+    // Welded points and, per point, the segments that touch it.
+    std::map<PointKey, uint32_t> ids;
+    std::vector<Vector3> points;
+    std::vector<std::vector<size_t>> touching;
+    auto idOf = [&](Vector3 p) {
+        const PointKey key{std::llround(p.x / quantum), std::llround(p.y / quantum), std::llround(p.z / quantum)};
+        auto [it, added] = ids.try_emplace(key, static_cast<uint32_t>(points.size()));
+        if (added) {
+            points.push_back(p);
+            touching.emplace_back();
+        }
+        return it->second;
+    };
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    for (const auto& [a, b] : segments) {
+        const uint32_t ia = idOf(a), ib = idOf(b);
+        if (ia == ib)
+            continue; // a cut through a vertex on the plane: no length
+        touching[ia].push_back(edges.size());
+        touching[ib].push_back(edges.size());
+        edges.emplace_back(ia, ib);
     }
-    std::vector<bool> used(segments.size(), false);
-    // A planar basis for the cap's UVs.
+
+    // A planar basis (u, v, n right-handed): counter-clockwise in (u, v) faces along n.
     const Vector3 n = plane.normal;
     const Vector3 u = Vector3::Cross(n, std::fabs(n.y) < 0.9f ? Vector3::up() : Vector3::right()).normalized();
     const Vector3 v = Vector3::Cross(n, u);
-    for (size_t start = 0; start < segments.size(); ++start) {
+
+    std::vector<bool> used(edges.size(), false);
+    std::vector<std::vector<PolygonTriangulator::Point>> loops;
+    std::vector<uint32_t> loopPoints; // point id of each loop point, in the triangulator's numbering
+    for (size_t start = 0; start < edges.size(); ++start) {
         if (used[start])
             continue;
         used[start] = true;
-        std::vector<Vector3> loop{segments[start].first, segments[start].second};
-        for (;;) {
-            const auto range = byStart.equal_range(key(loop.back()));
-            size_t next = segments.size();
-            for (auto it = range.first; it != range.second; ++it)
-                if (!used[it->second])
-                    next = it->second;
-            if (next == segments.size())
-                break;
+        std::vector<uint32_t> loop{edges[start].first};
+        uint32_t at = edges[start].second;
+        while (at != loop.front()) {
+            loop.push_back(at);
+            size_t next = edges.size();
+            for (size_t e : touching[at])
+                if (!used[e]) {
+                    next = e;
+                    break;
+                }
+            if (next == edges.size())
+                break; // open: the mesh has a hole along the cut
             used[next] = true;
-            const bool forward = key(segments[next].first).x == key(loop.back()).x && key(segments[next].first).y == key(loop.back()).y &&
-                                 key(segments[next].first).z == key(loop.back()).z;
-            loop.push_back(forward ? segments[next].second : segments[next].first);
+            at = edges[next].first == at ? edges[next].second : edges[next].first;
         }
-        if (loop.size() < 4)
+        if (at != loop.front() || loop.size() < 3)
             continue; // not closed into a polygon
-        loop.pop_back(); // the closing point repeats the first
-        Vector3 centre;
-        for (const Vector3& p : loop)
-            centre += p;
-        centre /= static_cast<float>(loop.size());
-        for (PieceBuilder* piece : {&positive, &negative}) {
-            const Vector3 outward = piece == &positive ? -n : n;
-            auto cap = [&](Vector3 p) {
-                Vertex vert;
-                vert.position = p;
-                vert.normal = outward;
-                vert.color = Color::white();
-                for (int s = 0; s < Mesh::UvSetCount; ++s)
-                    vert.uv[s] = Vector2(Vector3::Dot(p, u), Vector3::Dot(p, v));
-                return piece->Add(vert);
-            };
-            const uint32_t c = cap(centre);
-            for (size_t i = 0; i < loop.size(); ++i) {
-                const Vector3 a = loop[i], b = loop[(i + 1) % loop.size()];
-                const bool facing = Vector3::Dot(Vector3::Cross(a - centre, b - centre), outward) >= 0.0f;
-                const uint32_t ia = cap(a), ib = cap(b);
-                if (facing)
-                    piece->Triangle(capSubMesh, c, ia, ib);
-                else
-                    piece->Triangle(capSubMesh, c, ib, ia);
-            }
+        std::vector<PolygonTriangulator::Point> outline;
+        for (uint32_t id : loop) {
+            outline.push_back({Vector3::Dot(points[id], u), Vector3::Dot(points[id], v)});
+            loopPoints.push_back(id);
+        }
+        loops.push_back(std::move(outline));
+    }
+    const std::vector<uint32_t> triangles = PolygonTriangulator::Triangulate(loops);
+    if (triangles.empty())
+        return;
+
+    for (PieceBuilder* piece : {&positive, &negative}) {
+        // The positive piece lies on n's side, so its cap faces -n and winds the other way.
+        const bool facesAlongN = piece == &negative;
+        std::map<uint32_t, uint32_t> vertexOf;
+        auto vertex = [&](uint32_t loopPoint) {
+            const uint32_t id = loopPoints[loopPoint];
+            auto it = vertexOf.find(id);
+            if (it != vertexOf.end())
+                return it->second;
+            Vertex cap;
+            cap.position = points[id];
+            cap.normal = facesAlongN ? n : -n;
+            cap.color = Color::white();
+            for (int s = 0; s < Mesh::UvSetCount; ++s)
+                cap.uv[s] = Vector2(Vector3::Dot(cap.position, u), Vector3::Dot(cap.position, v));
+            return vertexOf[id] = piece->Add(cap);
+        };
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const uint32_t a = vertex(triangles[t]), b = vertex(triangles[t + 1]), c = vertex(triangles[t + 2]);
+            if (facesAlongN)
+                piece->Triangle(capSubMesh, a, b, c);
+            else
+                piece->Triangle(capSubMesh, a, c, b);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Cuts a mesh object in two along a world plane. Each piece is a new object beside the source
 // (same parent, pose and layer) with the source's materials and one more sub-mesh for the cut
-// face, drawn with the cap material. The source is left as it is.
+// face, drawn with the cap material. The cut face fills the cross-section exactly (concave
+// outlines and holes too), so pieces of a closed mesh are closed. The source is left as it is.
 #include "engine/core/Plane.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
