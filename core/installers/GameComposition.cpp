@@ -1,6 +1,7 @@
 #include "core/installers/GameComposition.h"
 
 #include "career/characters/CharactersInstaller.h"
+#include "content/ContentCatalogue.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainScene.h"
 #include "core/installers/AssetsInstaller.h"
@@ -14,10 +15,14 @@
 #include "core/installers/TutorialInstaller.h"
 #include "core/installers/UIInstaller.h"
 #include "core/save/PersistentInstaller.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "services/consent/ConsentLayerDialog.h"
 #include "services/platform/NativeNotificationsInstaller.h"
+
+#include <stdexcept>
 
 namespace Core::Installers {
 
@@ -43,63 +48,58 @@ void GameComposition::StartProjectContext()
 
 void GameComposition::LoadBootScene()
 {
-    _bootScene = &_world.CreateScene("Boot");
-    _world.SetActiveScene(_bootScene);
-    Content::BootSceneObjects objects = Content::BuildBootScene();
-    if (auto* platform = _project.container().TryResolve<Platform::Consent::LocalConsentPlatform>())
-        platform->SetPresenter(objects.consentDialog);
-
-    _boot = std::make_unique<Engine::SceneContext>(*_bootScene, &_project.container());
-    _boot->Run();
+    RegisterScenes();
+    Engine::SceneManager::Of(_world).LoadScene(BootSceneId, Engine::LoadSceneMode::Single);
 }
 
 std::shared_ptr<Boot::SceneLoadOperation> GameComposition::LoadMainSceneAsync()
 {
-    auto operation = std::make_shared<Boot::SceneLoadOperation>();
-    _world.routines().Start(Co_LoadMainScene(operation));
-    return operation;
-}
-
-Engine::Routine GameComposition::Co_LoadMainScene(std::shared_ptr<Boot::SceneLoadOperation> operation)
-{
-    std::weak_ptr<bool> alive = _alive;
-    // The scene is built from code: loaded as far as it goes one frame on.
-    co_await Engine::NextFrame();
-    operation->SetProgress(operation->allowSceneActivation() ? 1.0f : Boot::SceneLoadOperation::HeldProgress);
-    Engine::WaitUntil activationAllowed([operation] { return operation->allowSceneActivation(); });
-    co_await activationAllowed;
-    // Activation lands a frame later, as an engine's would, so the boot's routine has ended.
-    co_await Engine::NextFrame();
-    if (alive.expired()) co_return;
-    UnloadBootScene();
-    LoadMainScene();
-    operation->MarkDone();
-}
-
-void GameComposition::UnloadBootScene()
-{
-    if (!_bootScene) return;
-    _world.UnloadScene(*_bootScene);
-    _bootScene = nullptr;
-    _boot.reset();
+    RegisterScenes();
+    return Engine::SceneManager::Of(_world).LoadSceneAsync(MainSceneId, Engine::LoadSceneMode::Single);
 }
 
 void GameComposition::LoadMainScene()
 {
-    _mainScene = &_world.CreateScene("Main");
-    _world.SetActiveScene(_mainScene);
-    Content::MainSceneObjects objects = Content::BuildMainScene();
+    RegisterScenes();
+    Engine::SceneManager::Of(_world).LoadScene(MainSceneId, Engine::LoadSceneMode::Single);
+}
 
-    _main = std::make_unique<Engine::SceneContext>(*_mainScene, &_project.container());
-    auto& installers = _main->installers();
-    installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera);
-    installers.Emplace<UIInstaller>(*objects.uiManager);
-    installers.Emplace<TutorialInstaller>();
-    installers.Emplace<AssetsInstaller>();
-    installers.Emplace<DataAssetsInstaller>();
-    installers.Emplace<Career::CharactersInstaller>();
-    installers.Emplace<GameSystemsInstaller>();
-    _main->Run();
+void GameComposition::RegisterScenes()
+{
+    Engine::AssetCatalogue& catalogue = Engine::Assets::Of(_world).catalogue();
+    Content::RegisterContent(catalogue);
+    std::weak_ptr<bool> alive = _alive;
+    // A single load has destroyed the other scene's objects by now; its container goes after them.
+    catalogue.AddScene(BootSceneId, [this, alive](Engine::Scene& scene) {
+        if (alive.expired()) throw std::runtime_error("the game that registered the scene is gone");
+        _main.reset();
+        _mainScene = nullptr;
+        Content::BootSceneObjects objects = Content::BuildBootScene();
+        if (auto* platform = _project.container().TryResolve<Platform::Consent::LocalConsentPlatform>())
+            platform->SetPresenter(objects.consentDialog);
+
+        _bootScene = &scene;
+        _boot = std::make_unique<Engine::SceneContext>(scene, &_project.container());
+        _boot->Run();
+    });
+    catalogue.AddScene(MainSceneId, [this, alive](Engine::Scene& scene) {
+        if (alive.expired()) throw std::runtime_error("the game that registered the scene is gone");
+        _boot.reset();
+        _bootScene = nullptr;
+        Content::MainSceneObjects objects = Content::BuildMainScene();
+
+        _mainScene = &scene;
+        _main = std::make_unique<Engine::SceneContext>(scene, &_project.container());
+        auto& installers = _main->installers();
+        installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera);
+        installers.Emplace<UIInstaller>(*objects.uiManager);
+        installers.Emplace<TutorialInstaller>();
+        installers.Emplace<AssetsInstaller>();
+        installers.Emplace<DataAssetsInstaller>();
+        installers.Emplace<Career::CharactersInstaller>();
+        installers.Emplace<GameSystemsInstaller>();
+        _main->Run();
+    });
 }
 
 } // namespace Core::Installers

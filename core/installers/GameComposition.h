@@ -51,9 +51,13 @@ public:
     Engine::Scene* bootScene() const { return _bootScene; }
     Engine::Scene* mainScene() const { return _mainScene; }
 
+    // Scene ids, as the scene manager knows them.
+    static constexpr const char* BootSceneId = "Boot";
+    static constexpr const char* MainSceneId = "Main";
+
 private:
-    Engine::Routine Co_LoadMainScene(std::shared_ptr<Boot::SceneLoadOperation> operation);
-    void UnloadBootScene();
+    // The boot and main scenes, with their containers, and the content made in code.
+    void RegisterScenes();
 
     Engine::World& _world;
     Platform::Consent::LocalConsentScript _consentScript;

@@ -1,18 +1,22 @@
 #include "core/scenes/DefaultSceneLoader.h"
 
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace Core::Scenes {
 
-struct DefaultSceneLoader::LoadedScene {
+struct DefaultSceneLoader::SceneLoad {
     std::string Id;
-    Engine::Scene* Scene = nullptr;
+    std::string Address;
+    bool Active = false;
+    LoadedCallback OnLoaded;
+    bool Cancelled = false; // unloaded while in flight: its end must not touch the list
+    bool Built = false;
     std::unique_ptr<Engine::SceneContext> Context;
 };
 
@@ -31,90 +35,91 @@ bool DefaultSceneLoader::IsLoaded(const std::string& id) const
 
 void DefaultSceneLoader::Load(const std::string& id, bool active, LoadedCallback onLoaded)
 {
-    if (!_scenesLookUp.GetSceneInfoById(id)) {
+    const SceneInfo* info = _scenesLookUp.GetSceneInfoById(id);
+    if (!info) {
         Engine::Log::Error("couldn't find scene info, id: " + id);
         return;
     }
     ++_loadingScenesCount;
     _loadedScenes.push_back(id);
-    StartRoutine(Co_Load(id, active, std::move(onLoaded)));
+    auto load = std::make_shared<SceneLoad>();
+    load->Id = id;
+    load->Address = info->SceneAsset;
+    load->Active = active;
+    load->OnLoaded = std::move(onLoaded);
+    _loads.push_back(load);
+
+    // The garage's own container injects it before it wakes.
+    Engine::DiContainer* container = _container;
+    auto operation = Engine::SceneManager::Of(*world()).LoadSceneAsync(
+        info->SceneAsset, Engine::LoadSceneMode::Additive, [load, container](Engine::Scene& scene) {
+            load->Context = std::make_unique<Engine::SceneContext>(scene, container);
+            load->Context->Run();
+        });
+    Engine::Ref<DefaultSceneLoader> self(this);
+    operation->Completed([self, load](const Engine::SceneLoadOperation& ended) {
+        if (self)
+            self->OnLoadEnded(*load, ended);
+    });
 }
 
-Engine::Routine DefaultSceneLoader::Co_Load(std::string id, bool active, LoadedCallback onLoaded)
+void DefaultSceneLoader::OnLoadEnded(SceneLoad& load, const Engine::SceneLoadOperation& operation)
 {
-    co_await Engine::NextFrame();
-    bool succeeded = false;
-    // Unloaded while in flight: the scene is not wanted any more.
-    if (IsLoaded(id))
-        succeeded = BuildScene(*_scenesLookUp.GetSceneInfoById(id), active);
-    if (!succeeded) {
-        Engine::Log::Error("couldn't load scene, id: " + id);
-        std::erase(_loadedScenes, id);
+    const bool succeeded = operation.succeeded() && !load.Cancelled;
+    if (succeeded) {
+        load.Built = true;
+        if (load.Active)
+            if (Engine::Scene* scene = world()->FindScene(operation.sceneId()))
+                world()->SetActiveScene(scene);
+    } else {
+        if (!load.Cancelled) {
+            Engine::Log::Error("couldn't load scene, id: " + load.Id);
+            // Only this load's entry: another load of the same id may be under way.
+            auto entry = std::find(_loadedScenes.rbegin(), _loadedScenes.rend(), load.Id);
+            if (entry != _loadedScenes.rend())
+                _loadedScenes.erase(std::next(entry).base());
+        }
+        std::erase_if(_loads, [&](const auto& other) { return other.get() == &load; });
     }
     --_loadingScenesCount;
+    // Taken first: the callback may load or unload scenes.
+    LoadedCallback onLoaded = std::move(load.OnLoaded);
     if (onLoaded)
         onLoaded(succeeded);
 }
 
-bool DefaultSceneLoader::BuildScene(const SceneInfo& info, bool active)
+void DefaultSceneLoader::UnloadScenesOf(const SceneInfo& info)
 {
-    if (!info.SceneAsset)
-        return false;
-    Engine::World& world = *this->world();
-    Engine::Scene* previous = world.activeScene();
-    auto loaded = std::make_unique<LoadedScene>();
-    loaded->Id = info.Id;
-    loaded->Scene = &world.CreateScene(info.Id);
-    // New objects go into the active scene, so the new one is active while it is built.
-    world.SetActiveScene(loaded->Scene);
-    try {
-        info.SceneAsset();
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Scene " + info.Id + " failed to build: " + error.what());
-        world.SetActiveScene(previous);
-        world.UnloadScene(*loaded->Scene);
-        return false;
-    }
-    if (!active)
-        world.SetActiveScene(previous);
-    loaded->Context = std::make_unique<Engine::SceneContext>(*loaded->Scene, _container);
-    loaded->Context->Run();
-    _scenes.push_back(std::move(loaded));
-    return true;
-}
-
-void DefaultSceneLoader::UnloadScenesOf(const std::string& id)
-{
-    Engine::World& world = *this->world();
-    for (auto& loaded : _scenes) {
-        if (loaded->Id != id)
-            continue;
-        // The scene's objects go before the container that injected them.
-        world.UnloadScene(*loaded->Scene);
-        loaded->Context.reset();
-        loaded->Scene = nullptr;
-    }
-    std::erase_if(_scenes, [](const auto& loaded) { return loaded->Scene == nullptr; });
+    for (auto& load : _loads)
+        if (load->Id == info.Id && !load->Built)
+            load->Cancelled = true;
+    if (auto* scenes = world()->GetSystem<Engine::SceneManager>())
+        scenes->UnloadScene(info.SceneAsset);
+    // The scenes' objects have gone; their containers go after them.
+    std::erase_if(_loads, [&](const auto& load) { return load->Id == info.Id && load->Built; });
 }
 
 void DefaultSceneLoader::Unload(const std::string& id)
 {
-    if (!_scenesLookUp.GetSceneInfoById(id)) {
+    const SceneInfo* info = _scenesLookUp.GetSceneInfoById(id);
+    if (!info) {
         Engine::Log::Error("couldn't find scene info, id: " + id);
         return;
     }
     std::erase(_loadedScenes, id);
-    UnloadScenesOf(id);
+    UnloadScenesOf(*info);
 }
 
 void DefaultSceneLoader::UnloadAll()
 {
-    for (const auto& id : _loadedScenes) {
-        if (!_scenesLookUp.GetSceneInfoById(id)) {
+    const std::vector<std::string> ids = _loadedScenes;
+    for (const auto& id : ids) {
+        const SceneInfo* info = _scenesLookUp.GetSceneInfoById(id);
+        if (!info) {
             Engine::Log::Error("couldn't find scene info, id: " + id);
             return;
         }
-        UnloadScenesOf(id);
+        UnloadScenesOf(*info);
     }
     _loadedScenes.clear();
 }
@@ -122,12 +127,14 @@ void DefaultSceneLoader::UnloadAll()
 void DefaultSceneLoader::OnDestroy()
 {
     Engine::World* world = this->world();
-    for (auto& loaded : _scenes) {
-        if (world && loaded->Scene)
-            world->UnloadScene(*loaded->Scene);
-        loaded->Context.reset();
+    auto* scenes = world ? world->GetSystem<Engine::SceneManager>() : nullptr;
+    // Loads in flight are cancelled with the built scenes.
+    for (auto& load : _loads) {
+        load->Cancelled = !load->Built;
+        if (scenes)
+            scenes->UnloadScene(load->Address);
     }
-    _scenes.clear();
+    _loads.clear();
 }
 
 } // namespace Core::Scenes

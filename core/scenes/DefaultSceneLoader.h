@@ -1,11 +1,10 @@
 #pragma once
-// Loads garage scenes on top of the main scene, each with its own container under the
-// app-wide one. A load completes in a later frame.
+// Loads garage scenes on top of the main scene through the engine's scene manager, each with
+// its own container under the app-wide one. A load completes in a later frame.
 #include "core/scenes/ISceneLoader.h"
 #include "core/scenes/ScenesLookUp.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
-#include "engine/routines/Routine.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +12,7 @@
 
 namespace Engine {
 class DiContainer;
-class Scene;
-class SceneContext;
+class SceneLoadOperation;
 } // namespace Engine
 
 namespace Core::Scenes {
@@ -37,16 +35,16 @@ public:
     void OnDestroy() override;
 
 private:
-    struct LoadedScene;
-    Engine::Routine Co_Load(std::string id, bool active, LoadedCallback onLoaded);
-    bool BuildScene(const SceneInfo& info, bool active);
-    void UnloadScenesOf(const std::string& id);
+    struct SceneLoad;
+    void OnLoadEnded(SceneLoad& load, const Engine::SceneLoadOperation& operation);
+    void UnloadScenesOf(const SceneInfo& info);
 
     ScenesLookUp _scenesLookUp;
     std::vector<std::string> _loadedScenes;
     int _loadingScenesCount = 0;
     Engine::DiContainer* _container = nullptr;
-    std::vector<std::unique_ptr<LoadedScene>> _scenes;
+    // Loads in flight, then the scenes they built (each keeps its container).
+    std::vector<std::shared_ptr<SceneLoad>> _loads;
 };
 
 } // namespace Core::Scenes

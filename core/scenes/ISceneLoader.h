@@ -8,7 +8,8 @@ namespace Core::Scenes {
 
 class ISceneLoader {
 public:
-    // Called once the load has ended: true when the scene is in place, false when it failed.
+    // Called once the load has ended: true when the scene is in place, false when it failed or
+    // was unloaded before it arrived.
     using LoadedCallback = std::function<void(bool succeeded)>;
 
     virtual ~ISceneLoader() = default;

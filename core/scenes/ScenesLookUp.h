@@ -1,6 +1,5 @@
 #pragma once
-// The garage scenes by id: each scene is a builder that fills the scene being loaded.
-#include <functional>
+// The garage scenes by id: each names the scene registered by address in the asset catalogue.
 #include <string>
 #include <vector>
 
@@ -8,8 +7,7 @@ namespace Core::Scenes {
 
 struct SceneInfo {
     std::string Id;
-    // Builds the scene's objects (they go into the scene being loaded); throws when it cannot.
-    std::function<void()> SceneAsset;
+    std::string SceneAsset; // address of the scene
 };
 
 struct ScenesLookUp {
