@@ -107,6 +107,11 @@ GlesRenderer::~GlesRenderer()
     _alive.reset();
 }
 
+int GlesRenderer::displayRefreshRate() const
+{
+    return _context->RefreshRate();
+}
+
 std::string GlesRenderer::deviceDescription() const
 {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -127,7 +132,8 @@ void GlesRenderer::InitialiseState()
 
 void GlesRenderer::OnScreenResized()
 {
-    _screen = std::make_shared<RenderTexture>(screenWidth(), screenHeight(), 24);
+    // The back buffer: the screen size times the render scale; EndFrame scales it to the window.
+    _screen = std::make_shared<RenderTexture>(backBufferWidth(), backBufferHeight(), 24);
     _screen->SetName("Screen");
 }
 
@@ -225,9 +231,10 @@ GlTextureResource& GlesRenderer::EnsureTarget(RenderTexture& target)
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("Render target framebuffer is incomplete", target.name());
-        // A new target starts cleared, never with leftover memory.
+        // A new target starts cleared, never with leftover memory; the screen starts black,
+        // as a display does, and other targets transparent.
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClearColor(0.0f, 0.0f, 0.0f, &target == _screen.get() ? 1.0f : 0.0f);
         glClearDepthf(1.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

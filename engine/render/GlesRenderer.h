@@ -1,6 +1,6 @@
 #pragma once
-// OpenGL ES 3.0 backend. Draws into an offscreen screen target of the game's screen size;
-// with a window, EndFrame scales that target into the window (keeping its aspect) and swaps.
+// OpenGL ES 3.0 backend. Draws into an offscreen back buffer (the game's screen size times the
+// render scale); with a window, EndFrame scales it into the window (keeping its aspect) and swaps.
 // Headless it runs on EGL surfaceless (Mesa's llvmpipe works without a GPU). GL stays inside
 // this class: no GL header appears in engine headers.
 #include "engine/render/RendererBase.h"
@@ -29,7 +29,8 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     std::string_view backendName() const override { return "gles"; }
-    bool windowed() const { return _windowed; }
+    bool windowed() const override { return _windowed; }
+    int displayRefreshRate() const override;
     // "OpenGL ES 3.2 Mesa ... | llvmpipe ..."
     std::string deviceDescription() const;
 

@@ -24,6 +24,18 @@ public:
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     virtual void SetScreenSize(int width, int height) = 0;
+    // The image the cameras and the UI draw into: the screen size times the render scale
+    // (clamped to 0.1..2). Draws keep screen coordinates; a window shows the image scaled
+    // back to fit, and the screen reads back at this size.
+    virtual float renderScale() const = 0;
+    virtual void SetRenderScale(float scale) = 0;
+    virtual int backBufferWidth() const = 0;
+    virtual int backBufferHeight() const = 0;
+
+    // True when EndFrame shows the image in a window.
+    virtual bool windowed() const { return false; }
+    // The refresh rate of the window's display in Hz; 0 when unknown or without a window.
+    virtual int displayRefreshRate() const { return 0; }
 
     // Shaders materials may name; game code registers its own here.
     virtual ShaderLibrary& shaders() = 0;
@@ -38,12 +50,12 @@ public:
     virtual void Execute(const CommandBuffer& commands) = 0;
     virtual void EndFrame() = 0;
 
-    // Copies the rectangle (x, y, width, height) of `source` (nullptr: the screen) into
+    // Copies the rectangle (x, y, width, height) of `source` (nullptr: the back buffer) into
     // `destination` at (destX, destY), bottom-left origin; parts outside either texture are
     // left out. Does not Apply() the destination. False when nothing could be read.
     virtual bool ReadPixels(const Texture* source, int x, int y, int width, int height, Texture2D& destination,
                             int destX = 0, int destY = 0) = 0;
-    // The whole of `source` (nullptr: the screen) into a new texture of its size.
+    // The whole of `source` (nullptr: the back buffer) into a new texture of its size.
     virtual std::shared_ptr<Texture2D> ReadTexture(const Texture* source) = 0;
 
     virtual bool SupportsAsyncReadback() const = 0;

@@ -2,6 +2,8 @@
 // Graphics quality the game switches between: the render-pipeline settings in use, the
 // global texture mip limit (1 draws mip-mapped textures from their half-size level) and the
 // frame rate the window loop aims for.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,8 +11,17 @@ namespace Engine {
 
 struct RenderPipelineSettings {
     std::string Name;
+    // Back-buffer size as a share of the screen size; the window scales the image back.
     float RenderScale = 1.0f;
 };
+
+// Render scales outside 0.1..2 are clamped to it; anything that is not a number counts as 1.
+constexpr float MinRenderScale = 0.1f;
+constexpr float MaxRenderScale = 2.0f;
+inline float ClampRenderScale(float scale)
+{
+    return std::isnan(scale) ? 1.0f : std::clamp(scale, MinRenderScale, MaxRenderScale);
+}
 
 class QualitySettings {
 public:
@@ -23,6 +34,8 @@ public:
 
     const std::shared_ptr<const RenderPipelineSettings>& renderPipeline() const { return _pipeline; }
     void SetRenderPipeline(std::shared_ptr<const RenderPipelineSettings> pipeline) { _pipeline = std::move(pipeline); }
+    // The pipeline's render scale, clamped; 1 without a pipeline.
+    float renderScale() const { return _pipeline != nullptr ? ClampRenderScale(_pipeline->RenderScale) : 1.0f; }
 
 private:
     int _targetFrameRate = 60;

@@ -26,6 +26,7 @@ RenderSystem::RenderSystem(World& world, std::unique_ptr<IRenderer> renderer)
 void RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer)
 {
     _renderer = renderer != nullptr ? std::move(renderer) : std::make_unique<NullRenderer>();
+    _lastDrawnFrame = -1; // the new backend has drawn nothing yet
 }
 
 void RenderSystem::OnPollInput()
@@ -107,9 +108,22 @@ void RenderSystem::RenderCamera(Camera& camera)
     _renderer->Render(view, draws);
 }
 
-void RenderSystem::OnRender()
+void RenderSystem::ApplyQuality()
 {
     _renderer->SetTextureMipmapLimit(_quality.globalTextureMipmapLimit());
+    _renderer->SetRenderScale(_quality.renderScale());
+}
+
+void RenderSystem::OnRender()
+{
+    ApplyQuality();
+    if (!_drawEveryFrame && _captures.empty())
+        return;
+    DrawFrame();
+}
+
+void RenderSystem::DrawFrame()
+{
     for (Camera* camera : Camera::allCameras(_world))
         World::Guarded(camera->name(), [&] { RenderCamera(*camera); });
     for (OverlayPass& pass : _overlayPasses)
@@ -125,6 +139,16 @@ void RenderSystem::OnRender()
     }
     _renderer->EndFrame();
     ++_framesRendered;
+    _lastDrawnFrame = _world.time().frameCount;
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CaptureLastFrame()
+{
+    if (_lastDrawnFrame != _world.time().frameCount) {
+        ApplyQuality();
+        DrawFrame();
+    }
+    return CaptureScreenshotAsTexture();
 }
 
 std::shared_ptr<Texture2D> RenderSystem::CaptureScreenshotAsTexture()

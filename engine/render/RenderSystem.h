@@ -2,7 +2,8 @@
 // Drives a renderer from the World's frame: delivers last frame's read-backs while input is
 // polled, draws every enabled camera in depth order at the render step (the meshes of active,
 // enabled renderers and particle systems on layers in the camera's mask and inside its frustum,
-// lit by the enabled lights), serves screen captures of the frame just drawn, then presents.
+// lit by the enabled lights), serves screen captures of the frame just drawn, then presents. The
+// quality settings' render scale sizes the renderer's back buffer.
 #include "engine/core/WorldSystem.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -31,9 +32,14 @@ public:
     IRenderer& renderer() { return *_renderer; }
     const IRenderer& renderer() const { return *_renderer; }
     RenderTexturePool& temporaryTargets() { return _pool; }
-    // Applied to the renderer at every render step.
+    // Applied to the renderer at every render step (mip limit, render scale).
     QualitySettings& quality() { return _quality; }
     const QualitySettings& quality() const { return _quality; }
+
+    // Off: the render step draws only frames a screen capture waits for (the headless host
+    // runs the game without drawing it). On by default.
+    void SetDrawEveryFrame(bool drawEveryFrame) { _drawEveryFrame = drawEveryFrame; }
+    bool drawEveryFrame() const { return _drawEveryFrame; }
 
     void OnPollInput() override;
     void OnRender() override;
@@ -54,6 +60,9 @@ public:
     // -- screen capture
     // The screen as last drawn (call after the render step, e.g. at the end of the frame).
     std::shared_ptr<Texture2D> CaptureScreenshotAsTexture();
+    // The image of the world's last frame: the back buffer as drawn, or, when the render step
+    // skipped that frame, the cameras and overlays drawn now as the frame left them.
+    std::shared_ptr<Texture2D> CaptureLastFrame();
     // Written as PNG right after this frame's cameras are drawn; the callback gets success.
     void CaptureScreenshot(std::string path, std::function<void(bool)> onWritten = {});
 
@@ -63,6 +72,9 @@ private:
         std::function<void(bool)> OnWritten;
     };
 
+    void ApplyQuality();
+    void DrawFrame();
+
     World& _world;
     std::unique_ptr<IRenderer> _renderer;
     RenderTexturePool _pool;
@@ -70,6 +82,8 @@ private:
     std::vector<PendingCapture> _captures;
     std::vector<OverlayPass> _overlayPasses;
     int _framesRendered = 0;
+    long long _lastDrawnFrame = -1; // the world's frame count when last drawn
+    bool _drawEveryFrame = true;
 };
 
 } // namespace Engine

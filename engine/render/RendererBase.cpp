@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -21,7 +22,8 @@ void CopyRect(const std::vector<Color32>& pixels, int sourceWidth, int x, int y,
 } // namespace
 
 RendererBase::RendererBase(int screenWidth, int screenHeight)
-    : _screenWidth(std::max(1, screenWidth)), _screenHeight(std::max(1, screenHeight))
+    : _screenWidth(std::max(1, screenWidth)), _screenHeight(std::max(1, screenHeight)),
+      _backBufferWidth(_screenWidth), _backBufferHeight(_screenHeight)
 {
 }
 
@@ -29,7 +31,27 @@ void RendererBase::SetScreenSize(int width, int height)
 {
     _screenWidth = std::max(1, width);
     _screenHeight = std::max(1, height);
+    ResizeBackBuffer();
     OnScreenResized();
+}
+
+void RendererBase::SetRenderScale(float scale)
+{
+    scale = ClampRenderScale(scale);
+    if (scale == _renderScale)
+        return;
+    _renderScale = scale;
+    const int width = _backBufferWidth;
+    const int height = _backBufferHeight;
+    ResizeBackBuffer();
+    if (width != _backBufferWidth || height != _backBufferHeight)
+        OnScreenResized();
+}
+
+void RendererBase::ResizeBackBuffer()
+{
+    _backBufferWidth = std::max(1, static_cast<int>(std::lround(_screenWidth * static_cast<double>(_renderScale))));
+    _backBufferHeight = std::max(1, static_cast<int>(std::lround(_screenHeight * static_cast<double>(_renderScale))));
 }
 
 void RendererBase::BeginFrame()
@@ -63,8 +85,8 @@ bool RendererBase::ReadSourcePixels(const Texture* source, int x, int y, int wid
 bool RendererBase::ReadPixels(const Texture* source, int x, int y, int width, int height, Texture2D& destination,
                               int destX, int destY)
 {
-    const int sourceWidth = source != nullptr ? source->width() : _screenWidth;
-    const int sourceHeight = source != nullptr ? source->height() : _screenHeight;
+    const int sourceWidth = source != nullptr ? source->width() : _backBufferWidth;
+    const int sourceHeight = source != nullptr ? source->height() : _backBufferHeight;
     // Clip against the source, then against the destination, moving the origin along.
     int left = std::max({x, 0, x + (0 - destX)});
     int bottom = std::max({y, 0, y + (0 - destY)});
@@ -91,8 +113,8 @@ bool RendererBase::ReadPixels(const Texture* source, int x, int y, int width, in
 
 std::shared_ptr<Texture2D> RendererBase::ReadTexture(const Texture* source)
 {
-    const int width = source != nullptr ? source->width() : _screenWidth;
-    const int height = source != nullptr ? source->height() : _screenHeight;
+    const int width = source != nullptr ? source->width() : _backBufferWidth;
+    const int height = source != nullptr ? source->height() : _backBufferHeight;
     auto texture = std::make_shared<Texture2D>(width, height);
     if (width > 0 && height > 0)
         ReadPixels(source, 0, 0, width, height, *texture);

@@ -14,6 +14,8 @@ public:
     // Size of the default framebuffer in pixels; 0 x 0 when there is none.
     virtual int DrawableWidth() const { return 0; }
     virtual int DrawableHeight() const { return 0; }
+    // Refresh rate of the display shown on, in Hz; 0 when unknown or headless.
+    virtual int RefreshRate() const { return 0; }
 };
 
 } // namespace Engine

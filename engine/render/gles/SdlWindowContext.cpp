@@ -81,6 +81,15 @@ int SdlWindowContext::DrawableWidth() const
     return width;
 }
 
+int SdlWindowContext::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 int SdlWindowContext::DrawableHeight() const
 {
     int width = 0;

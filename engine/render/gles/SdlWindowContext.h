@@ -23,6 +23,7 @@ public:
     void SwapBuffers() override;
     int DrawableWidth() const override;
     int DrawableHeight() const override;
+    int RefreshRate() const override;
 
     SDL_Window* Window() const { return _window; }
 
