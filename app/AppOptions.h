@@ -12,7 +12,7 @@ struct AppOptions {
     int frames = -1;              // -1: run until quit (windowed) or the default headless run
     std::string dataDir;          // overrides the persistent-data folder
     std::optional<int> seed;      // seeds the global random generator
-    std::string screenshot;       // headless: render and write a PNG, then exit
+    std::string screenshot;       // the last frame is written here as PNG when the run ends
     bool uiGallery = false;
     // Device facts for tests and manual runs (unset: the desktop defaults).
     std::string internet;         // "none", "carrier" or "lan"

@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/FramePacer.h"
 #include "core/installers/GameComposition.h"
 #include "core/states/AppStatesManager.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,9 @@
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RendererFactory.h"
 #include "platform/consent/LocalConsentPlatform.h"
 
 #include <chrono>
@@ -19,6 +23,7 @@ namespace App {
 
 namespace {
 
+// Flags that set device facts; they run before anything reads them.
 void ApplyDeviceOptions(const AppOptions& options)
 {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
@@ -29,6 +34,48 @@ void ApplyDeviceOptions(const AppOptions& options)
     if (!options.language.empty()) Engine::Device::SetSystemLanguage(options.language);
     if (options.seed)
         Engine::Random::InitState(*options.seed);
+}
+
+// Flags that configure the game; they run before it boots.
+void ConfigureGame(const AppOptions& options, Core::Installers::GameComposition& game)
+{
+    if (auto script = Platform::Consent::LocalConsentScript::Parse(options.consent)) game.SetConsentScript(*script);
+}
+
+// The window, or offscreen OpenGL ES headless (the factory steps down and says so). Headless
+// the game runs undrawn: only screen captures draw a frame.
+Engine::RenderSystem& InstallRenderer(Engine::World& world, const AppOptions& options)
+{
+    const Engine::RendererKind kind = options.headless ? Engine::RendererKind::Headless : Engine::RendererKind::Window;
+    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(
+        world, Engine::RendererFactory::Create(kind, Engine::RenderSystem::DefaultScreenWidth,
+                                               Engine::RenderSystem::DefaultScreenHeight)));
+    const Engine::IRenderer& renderer = render.renderer();
+    render.SetDrawEveryFrame(renderer.windowed());
+    // The quality settings aim for the display's rate.
+    if (renderer.displayRefreshRate() > 0)
+        Engine::Device::SetDisplayRefreshRate(renderer.displayRefreshRate());
+    return render;
+}
+
+bool WriteScreenshot(Engine::RenderSystem& render, const std::string& path)
+{
+    if (render.renderer().backendName() == "null") {
+        Engine::Log::Error("No screenshot: no OpenGL ES context could be made for " + path);
+        return false;
+    }
+    if (!Engine::ImageCodec::WritePng(path, render.CaptureLastFrame()->ToImage())) {
+        Engine::Log::Error("The screenshot could not be written: " + path);
+        return false;
+    }
+    Engine::Log::Info("Wrote " + path);
+    return true;
+}
+
+// frames < 0: no bound.
+bool KeepRunning(const Engine::World& world, int ran, int frames)
+{
+    return (frames < 0 || ran < frames) && !world.quitRequested() && !Engine::Application::isQuitRequested();
 }
 
 std::string CurrentStateName(Core::Installers::GameComposition& game)
@@ -49,21 +96,42 @@ int GameHost::Run()
     world.EmplaceSystem<Engine::Http>();
     // Window events when a window is open; a no-op headless.
     Engine::InputSystem::Of(world).AddSource(std::make_unique<Engine::SdlInputSource>());
+    Engine::RenderSystem& render = InstallRenderer(world, _options);
     Core::Installers::GameComposition game(world);
-    if (auto script = Platform::Consent::LocalConsentScript::Parse(_options.consent)) game.SetConsentScript(*script);
+    ConfigureGame(_options, game);
     game.Boot();
 
-    // Without a window the run is bounded: the default is two seconds of game time.
-    const int frames = _options.frames >= 0 ? _options.frames : 120;
-    int ran = 0;
-    while (ran < frames && !world.quitRequested() && !Engine::Application::isQuitRequested()) {
-        world.Step();
-        ++ran;
-    }
+    const int ran = render.renderer().windowed() ? RunWindowed(world, render) : RunHeadless(world);
+    const bool screenshotOk = _options.screenshot.empty() || WriteScreenshot(render, _options.screenshot);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, state %s\n", ran, world.time().time, seconds,
                 CurrentStateName(game).c_str());
-    return 0;
+    return screenshotOk ? 0 : 1;
+}
+
+int GameHost::RunWindowed(Engine::World& world, Engine::RenderSystem& render) const
+{
+    // Until the window closes or the game quits, unless --frames bounds the run. The buffer
+    // swap waits for vsync where the display has it; the pacer holds the target rate anyway.
+    FramePacer pacer;
+    int ran = 0;
+    while (KeepRunning(world, ran, _options.frames)) {
+        world.Tick(pacer.BeginFrame());
+        pacer.EndFrame(render.quality().targetFrameRate());
+        ++ran;
+    }
+    return ran;
+}
+
+int GameHost::RunHeadless(Engine::World& world) const
+{
+    const int frames = _options.frames >= 0 ? _options.frames : DefaultHeadlessFrames;
+    int ran = 0;
+    while (KeepRunning(world, ran, frames)) {
+        world.Step();
+        ++ran;
+    }
+    return ran;
 }
 
 } // namespace App

@@ -1,6 +1,5 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
-#include "app/ScreenshotCommand.h"
 #include "app/UiGalleryCommand.h"
 
 #include <cstdio>
@@ -21,7 +20,5 @@ int main(int argc, char** argv)
     }
     if (parsed.options.uiGallery)
         return App::RunUiGalleryCommand(parsed.options);
-    if (!parsed.options.screenshot.empty())
-        return App::RunScreenshotCommand(parsed.options.screenshot);
     return App::GameHost(parsed.options).Run();
 }
