@@ -1,7 +1,10 @@
 #include "core/ui/rewards/ARewardPayoutPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+
+#include <utility>
 
 namespace UI {
 
@@ -54,6 +57,7 @@ void ARewardPayoutPopup::Hide()
 {
     if (_state == EPopupState::Hidding || _state == EPopupState::Hidden)
         return;
+    ReleaseUnaccepted();
     _state = EPopupState::Hidding;
     StartRoutine(Co_Hide());
 }
@@ -80,6 +84,20 @@ Engine::Routine ARewardPayoutPopup::Co_BaseHide()
     if (_root)
         _root->SetActive(false);
     _state = EPopupState::Hidden;
+}
+
+void ARewardPayoutPopup::OnDestroy()
+{
+    ReleaseUnaccepted();
+}
+
+void ARewardPayoutPopup::ReleaseUnaccepted()
+{
+    // The reward flow waits for this action before its next payout.
+    if (auto pending = std::exchange(_onAccepted, nullptr)) {
+        Engine::Log::Warning("Reward popup closed without being accepted");
+        pending();
+    }
 }
 
 void ARewardPayoutPopup::SetTint(float alpha)

@@ -36,6 +36,7 @@ public:
     void OnAcceptPressed();
 
     void Awake() override;
+    void OnDestroy() override;
 
 protected:
     virtual Engine::Routine Co_Hide();
@@ -44,6 +45,8 @@ protected:
 private:
     void SetTint(float alpha);
     void KillTweens();
+    // A popup closed before the player accepted it still lets its opener go on, once.
+    void ReleaseUnaccepted();
 
     Engine::Ref<Engine::GameObject> _root;
     Engine::Ref<Engine::Transform> _popup;

@@ -92,6 +92,47 @@ TEST_F(RewardPopupTest, TemplateWithoutPopupIsLoggedAndTheFlowGoesOn)
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Reward popup template has no ARewardPayoutPopup component!"));
 }
 
+// Closing a popup by code or destroying it before the player accepted must still let the
+// reward flow go on, exactly once.
+TEST_F(RewardPopupTest, PopupHiddenByCodeBeforeAcceptRunsItsCompletionOnce)
+{
+    int completed = 0;
+    manager->Show(Career::RewardPayout{}, [&] { ++completed; });
+    StepSeconds(0.5);
+    Popup()->Hide();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "Reward popup closed without being accepted"));
+    Popup()->OnAcceptPressed(); // hiding: ignored
+    StepSeconds(2.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(manager->IsRewardPopupVisible());
+}
+
+TEST_F(RewardPopupTest, PopupDestroyedBeforeAcceptRunsItsCompletionOnce)
+{
+    int completed = 0;
+    manager->Show(Career::RewardPayout{}, [&] { ++completed; });
+    StepSeconds(0.2);
+    Engine::Destroy(Popup()->gameObject());
+    Step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "Reward popup closed without being accepted"));
+    StepSeconds(1.2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(manager->IsRewardPopupVisible());
+}
+
+TEST_F(RewardPopupTest, AcceptedPopupLogsNoUnacceptedClose)
+{
+    int completed = 0;
+    manager->Show(Career::RewardPayout{}, [&] { ++completed; });
+    StepSeconds(0.5);
+    Popup()->OnAcceptPressed();
+    StepSeconds(2.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(log().Contains(Engine::LogLevel::Warning, "Reward popup closed without being accepted"));
+}
+
 class StuckPopup : public UI::ARewardPayoutPopup {
 protected:
     Engine::Routine Co_Hide() override { co_await Engine::WaitUntil([] { return false; }); }
