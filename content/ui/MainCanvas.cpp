@@ -1,8 +1,10 @@
 #include "content/ui/MainCanvas.h"
 
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
+#include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "content/ui/UiBuild.h"
+#include "content/ui/UiParticlesBuild.h"
 #include "core/ui/BackButtonExitApp.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
@@ -16,10 +18,14 @@ using namespace UiBuild;
 UI::UIManager* BuildMainCanvas()
 {
     Engine::GameObject* canvas = CanvasRoot("UI", nullptr, 0, true);
+    // Static panels: the manager's direct children.
+    ResourcesPanelTemplate().build(canvas->transform());
     auto* manager = canvas->AddComponent<UI::UIManager>();
     manager->SetPanelsToRegister({
         {ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()},
     });
+    BuildParticlesUI2d(canvas->transform());
+    BuildParticlesOverUI(canvas->transform());
 
     Engine::GameObject* popups = CanvasRoot("RewardPopups", nullptr, 500, true);
     Rect(popups)->Stretch();

@@ -97,4 +97,54 @@ std::shared_ptr<Engine::Sprite> PremiumGem()
     });
 }
 
+std::shared_ptr<Engine::Sprite> LikesHeart()
+{
+    return Icon("LikesHeart", [](float x, float y) {
+        // Two lobes over a point: |x| folded, the classic implicit heart.
+        const float ax = std::abs(x) * 1.1f;
+        const float ay = y * 1.15f + 0.1f;
+        const float f = std::pow(ax * ax + ay * ay - 0.5f, 3.0f) - ax * ax * ay * ay * ay;
+        if (f > 0.0f)
+            return Color(0, 0, 0, 0);
+        return f > -0.01f ? Color(0.75f, 0.1f, 0.25f) : Color(0.98f, 0.3f, 0.45f);
+    });
+}
+
+std::shared_ptr<Engine::Sprite> ExpStar()
+{
+    return Icon("ExpStar", [](float x, float y) {
+        const float r = std::sqrt(x * x + y * y);
+        const float a = std::atan2(y, x) + 1.5708f;
+        const float edge = 0.5f + 0.45f * std::pow(std::abs(std::cos(a * 2.5f)), 3.0f);
+        if (r > edge)
+            return Color(0, 0, 0, 0);
+        return r > edge - 0.12f ? Color(0.35f, 0.2f, 0.75f) : Color(0.6f, 0.45f, 1.0f);
+    });
+}
+
+std::shared_ptr<Engine::Sprite> PlusSign()
+{
+    return Icon("PlusSign", [](float x, float y) {
+        const float d = std::sqrt(x * x + y * y);
+        if (d > 0.95f)
+            return Color(0, 0, 0, 0);
+        if ((std::abs(x) < 0.16f && std::abs(y) < 0.55f) || (std::abs(y) < 0.16f && std::abs(x) < 0.55f))
+            return Color(1.0f, 1.0f, 1.0f);
+        return Color(0.2f, 0.68f, 0.32f);
+    });
+}
+
+std::shared_ptr<Engine::Sprite> Pack(int rarity)
+{
+    const Color colors[] = {Color(0.55f, 0.6f, 0.68f), Color(0.25f, 0.5f, 0.95f), Color(0.95f, 0.6f, 0.1f)};
+    const Color body = colors[rarity < 0 ? 0 : (rarity > 2 ? 2 : rarity)];
+    return Icon("Pack" + std::to_string(rarity), [body](float x, float y) {
+        if (std::abs(x) > 0.8f || std::abs(y) > 0.9f)
+            return Color(0, 0, 0, 0);
+        if (std::abs(y - 0.35f) < 0.08f || std::abs(x) < 0.08f)
+            return Color(1.0f, 0.95f, 0.8f);
+        return body;
+    });
+}
+
 } // namespace Content::UiArt

@@ -1,21 +1,15 @@
 #include "core/input/InputManager.h"
 
+#include "core/input/EngineTouchSource.h"
 #include "core/input/InputSystemFactory.h"
 
 namespace Core::UserInput {
 namespace {
 
-// Until the device's touches are wired in, a frame without touches.
-class NoTouches final : public ITouchSource {
-public:
-    int TouchCount() const override { return 0; }
-    TouchInfo GetTouch(int /*index*/) const override { return {}; }
-};
-
-const NoTouches& NoTouchSource()
+const EngineTouchSource& DeviceTouches()
 {
-    static const NoTouches none;
-    return none;
+    static const EngineTouchSource touches;
+    return touches;
 }
 
 } // namespace
@@ -25,7 +19,7 @@ InputManager::~InputManager() = default;
 
 void InputManager::Awake()
 {
-    _inputSystem = InputSystemFactory::Create(_touches ? *_touches : NoTouchSource());
+    _inputSystem = InputSystemFactory::Create(_touches ? *_touches : DeviceTouches());
 }
 
 void InputManager::Update()
