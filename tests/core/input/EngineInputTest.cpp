@@ -1,0 +1,87 @@
+// The game's input read from the engine: a scripted timeline (the same path as the window's
+// events) drives the gestures, the back button and the screenshot key.
+#include "core/input/EngineKeyboard.h"
+#include "core/input/InputManager.h"
+#include "core/ui/BackButton.h"
+#include "engine/di/DiContainer.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/FrameDriver.h"
+
+namespace {
+
+using Core::UserInput::EKeyCode;
+using Core::UserInput::EngineKeyboard;
+using Core::UserInput::InputManager;
+
+class EngineInputTest : public Engine::Testing::FrameDriver {
+protected:
+    EngineInputTest() : script(Engine::InputScript::AddTo(world())) {}
+
+    InputManager* MakeInputManager()
+    {
+        auto* go = Create("InputManager", nullptr, false);
+        auto* input = go->AddComponent<InputManager>();
+        go->SetActive(true);
+        return input;
+    }
+
+    Engine::InputScript& script;
+};
+
+TEST_F(EngineInputTest, ADragOfTheWindowsFingerReachesTheInputManager)
+{
+    InputManager* input = MakeInputManager();
+    script.Drag({100.0f, 100.0f}, {400.0f, 100.0f}, 0.1, 0.5);
+    bool sawDown = false;
+    bool sawUp = false;
+    float dragged = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        sawDown = sawDown || input->IsTouchDown();
+        sawUp = sawUp || input->IsTouchUp();
+        dragged += input->Drag().x;
+    }
+    EXPECT_TRUE(sawDown);
+    EXPECT_TRUE(sawUp);
+    EXPECT_NEAR(dragged, 30.0f, 1.0f); // a tenth of the 300 pixels moved
+    EXPECT_FALSE(input->IsTouching());
+}
+
+TEST_F(EngineInputTest, KeysAreReadOnTheFrameTheyGoDownAndUp)
+{
+    EngineKeyboard keyboard;
+    script.Key(0.05, Engine::KeyCode::P, 0.1);
+    int downs = 0;
+    int ups = 0;
+    int escapes = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        downs += keyboard.GetKeyDown(EKeyCode::P) ? 1 : 0;
+        ups += keyboard.GetKeyUp(EKeyCode::P) ? 1 : 0;
+        escapes += keyboard.GetKeyUp(EKeyCode::Escape) ? 1 : 0;
+    }
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(escapes, 0);
+}
+
+TEST_F(EngineInputTest, TheBackKeyOfTheTimelineClicksTheTopBackButton)
+{
+    Engine::DiContainer container;
+    EngineKeyboard keyboard;
+    container.BindInstance<Core::UserInput::IKeyboard>(keyboard);
+    auto* go = Create("Close", nullptr, false);
+    go->AddComponent<Engine::RectTransform>();
+    auto* button = go->AddComponent<Engine::Button>();
+    container.Inject(*go->AddComponent<UI::BackButton>());
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    go->SetActive(true);
+    script.Key(0.1, Engine::KeyCode::Escape);
+    StepSeconds(0.5);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
