@@ -15,6 +15,13 @@ BackButton::Stack& BackButton::Shared()
     return stack;
 }
 
+// A world torn down without disabling its objects must not leave its buttons in the shared
+// stack: they would hold back the exit question for the rest of the process.
+BackButton::~BackButton()
+{
+    Leave();
+}
+
 void BackButton::Inject(Engine::DiContainer& container)
 {
     _keyboard = container.TryResolve<Core::UserInput::IKeyboard>();

@@ -15,6 +15,7 @@ namespace UI {
 
 class BackButton : public Engine::Component, public Engine::IInjectable {
 public:
+    ~BackButton() override;
     void Inject(Engine::DiContainer& container) override;
     void SetButton(Engine::Button* button) { _button = button; }
 

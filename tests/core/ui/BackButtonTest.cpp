@@ -127,4 +127,20 @@ TEST_F(BackButtonTest, NonInteractableTopButtonSwallowsThePress)
     EXPECT_FALSE(ExitShown());
 }
 
+TEST(BackButtonTeardownTest, ButtonsOfATornDownWorldLeaveTheSharedStack)
+{
+    {
+        Engine::World other;
+        Engine::Scene& otherScene = other.CreateScene("Other");
+        other.SetActiveScene(&otherScene);
+        otherScene.Start();
+        auto* go = Engine::GameObject::Create("Back");
+        go->AddComponent<Engine::RectTransform>();
+        go->AddComponent<Engine::Button>();
+        go->AddComponent<UI::BackButton>();
+        ASSERT_TRUE(UI::BackButton::AnyButtonVisible());
+    } // the world goes without disabling its objects
+    EXPECT_FALSE(UI::BackButton::AnyButtonVisible());
+}
+
 } // namespace
