@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 
@@ -15,6 +16,14 @@ void FitWindowSize(int screenWidth, int screenHeight, int maxWidth, int maxHeigh
     height = std::max(1, static_cast<int>(screenHeight * scale));
 }
 
+bool HasDisplay(const char* videoDriver)
+{
+    if (videoDriver == nullptr)
+        return false;
+    const std::string_view driver(videoDriver);
+    return driver != "offscreen" && driver != "dummy";
+}
+
 std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(const std::string& title, int screenWidth, int screenHeight,
                                                            std::string* error)
 {
@@ -25,6 +34,13 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(const std::string& ti
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("SDL video init failed");
+    // Without a display SDL falls back to drivers that show nothing; the game then runs headless.
+    if (!HasDisplay(SDL_GetCurrentVideoDriver())) {
+        if (error != nullptr)
+            *error = std::string("no display (SDL video driver ") + SDL_GetCurrentVideoDriver() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -34,6 +34,9 @@ private:
     void* _context = nullptr;
 };
 
+// False for SDL's video drivers that show nothing (offscreen, dummy).
+bool HasDisplay(const char* videoDriver);
+
 // Largest size with the screen's aspect that fits in (maxWidth, maxHeight), never above the
 // screen size itself.
 void FitWindowSize(int screenWidth, int screenHeight, int maxWidth, int maxHeight, int& width, int& height);
