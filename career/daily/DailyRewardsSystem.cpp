@@ -1,6 +1,8 @@
 #include "career/daily/DailyRewardsSystem.h"
 
 #include "career/daily/DailyRewardsState.h"
+#include "career/rewards/RewardSystem.h"
+#include "career/rewards/RewardsCollection.h"
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
 #include "core/signals/GameSignals.h"
@@ -28,9 +30,16 @@ DailyRewardsSystem::Settings DailyRewardsSystem::LoadSettings()
 
 void DailyRewardsSystem::Inject(Engine::DiContainer& container)
 {
-    // Payouts join with the reward system; until then a claim is refused (logged).
-    Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(), {},
-              container.TryResolve<Services::AnalyticsManager>());
+    RewardSystem* rewardSystem = container.TryResolve<RewardSystem>();
+    const RewardsCollection* rewards = container.TryResolve<RewardsCollection>();
+    RewardPayer payer = [rewardSystem, rewards](const std::string& rewardId) {
+        if (!rewardSystem || !rewards || !rewards->Exists(rewardId)) return false;
+        // Paid inside the call (the popups follow), so the day marked next is saved with it.
+        rewardSystem->ClaimRewardWithUserPopup(rewards->Get(rewardId), {});
+        return true;
+    };
+    Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(),
+              std::move(payer), container.TryResolve<Services::AnalyticsManager>());
 }
 
 void DailyRewardsSystem::Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,

@@ -2,6 +2,7 @@
 
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/GaragesState.h"
+#include "career/levels/LevelSystem.h"
 #include "career/wallet/IWalletService.h"
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
@@ -17,10 +18,10 @@ namespace Career {
 
 void OwnedGaragesManager::Inject(Engine::DiContainer& container)
 {
-    // The player level joins once the level system is bound; until then unlocks see level 0.
+    const LevelSystem* levels = container.Resolve<LevelSystem>();
     Construct(*container.Resolve<GaragesCollection>(), *container.Resolve<Persistent::IPersistentManager>(),
-              *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(), {},
-              container.TryResolve<Services::AnalyticsManager>());
+              *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(),
+              [levels] { return levels->Level(); }, container.TryResolve<Services::AnalyticsManager>());
 }
 
 void OwnedGaragesManager::Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
@@ -79,7 +80,13 @@ ETransactionResult OwnedGaragesManager::UnlockGarage(const std::string& garageId
     }
     const int playerLevel = _playerLevel ? _playerLevel() : 0;
     if (playerLevel < garage->MinPlayerLevelToUnlock()) return ETransactionResult::PlayerLevelTooLow;
-    if (!_wallet->MakeTransaction(garage->Price(), 0)) return ETransactionResult::NotEnoughCurrency;
+    const int price = garage->Price();
+    // A missing or negative price would hand the garage out or pay the player for it.
+    if (price < 0) {
+        Engine::Log::Error("Garage " + garageId + " has no valid price");
+        return ETransactionResult::Error;
+    }
+    if (!_wallet->MakeTransaction(price, 0)) return ETransactionResult::NotEnoughCurrency;
     ForceUnlock(garageId);
     return ETransactionResult::Purchased;
 }
@@ -101,10 +108,17 @@ ETransactionResult OwnedGaragesManager::UpgradeSelectedGarage()
     OwnedGarageInfo* selected = TryGetSelectedGarage();
     if (!selected) return ETransactionResult::Error;
     const GarageInfo* garage = _garages->Get(selected->GarageId);
-    if (!garage) return ETransactionResult::Error;
+    if (!garage) {
+        Engine::Log::Error("Couldn't find garage: " + selected->GarageId);
+        return ETransactionResult::Error;
+    }
     if (selected->Level >= garage->MaxGarageLevel()) return ETransactionResult::Error;
     const int price = garage->GetUpgradePrice(selected->Level);
-    if (price < 0) return ETransactionResult::Error;
+    if (price < 0) {
+        Engine::Log::Error("Garage " + selected->GarageId + " has no valid upgrade price at level " +
+                           std::to_string(selected->Level));
+        return ETransactionResult::Error;
+    }
     if (!_wallet->MakeTransaction(price, 0)) return ETransactionResult::NotEnoughCurrency;
     const std::string garageId = selected->GarageId;
     const int newLevel = ++selected->Level;

@@ -4,11 +4,21 @@
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/inventory/CarPartsInventorySystem.h"
+#include "career/jobs/GameJobRewardsResolver.h"
+#include "career/jobs/GameJobsSystem.h"
 #include "career/jobs/PrepareGameJobUtil.h"
 #include "career/jobs/TutorialGameJobGenerator.h"
 #include "career/jobs/WorldMapGameJobGenerator.h"
 #include "career/levels/LevelSystem.h"
+#include "career/packs/PartsPackSystem.h"
+#include "career/parking/GameJobDeliveryRewardClaimer.h"
+#include "career/parking/GameJobDeliverySettings.h"
+#include "career/parking/ParkingSettings.h"
+#include "career/parking/ParkingSystem.h"
 #include "career/popularity/PopularitySystem.h"
+#include "career/rewards/RewardSystem.h"
+#include "career/rewards/RewardsCollection.h"
+#include "career/rewards/RewardsLevelingSystem.h"
 #include "career/wallet/IWalletService.h"
 #include "career/wallet/ITransactionManager.h"
 #include "career/wallet/TransactionManager.h"
@@ -21,25 +31,41 @@
 
 namespace Core::Installers {
 
+namespace {
+
+// An instance whose collaborators are injected once every binding exists.
+template <typename T>
+void BindInstanceInjectedLater(Engine::DiContainer& container, std::shared_ptr<T> instance)
+{
+    container.BindInstance(instance);
+    container.QueueForInject(*instance);
+}
+
+} // namespace
+
 void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 {
     container.Bind<Career::CarPartsInventorySystem>().AsSingle();
+    container.BindInstance(std::make_shared<Career::ParkingSettings>(Career::ParkingSettings::Load()));
+    container.BindInstance(std::make_shared<Career::GameJobDeliverySettings>(Career::GameJobDeliverySettings::Load()));
 
-    auto levelSystem = std::make_shared<Career::LevelSystem>(Career::LevelSystem::LoadSettings());
-    container.BindInstance(levelSystem);
-    container.QueueForInject(*levelSystem);
-
-    auto dailyRewards = std::make_shared<Career::DailyRewardsSystem>(Career::DailyRewardsSystem::LoadSettings());
-    container.BindInstance(dailyRewards);
-    container.QueueForInject(*dailyRewards);
+    BindInstanceInjectedLater(container, std::make_shared<Career::LevelSystem>(Career::LevelSystem::LoadSettings()));
+    BindInstanceInjectedLater(container,
+                              std::make_shared<Career::RewardsCollection>(Career::RewardsCollection::LoadSettings()));
+    container.Bind<Career::RewardSystem>().FromNewObject().AsSingle();
+    container.Bind<Career::RewardsLevelingSystem>().FromNewObject().AsSingle();
+    BindInstanceInjectedLater(container,
+                              std::make_shared<Career::DailyRewardsSystem>(Career::DailyRewardsSystem::LoadSettings()));
 
     container.BindInstance(std::make_shared<Career::GaragesCollection>(Career::GaragesCollection::Load()));
     container.Bind<Career::OwnedGaragesManager>().AsSingle();
     container.Bind<Career::PrepareGameJobUtil>().AsSingle();
-    auto worldMapGenerator =
-        std::make_shared<Career::WorldMapGameJobGenerator>(Career::WorldMapGameJobGenerator::LoadSettings());
-    container.BindInstance(worldMapGenerator);
-    container.QueueForInject(*worldMapGenerator);
+    container.Bind<Career::GameJobsSystem>().AsSingle();
+    container.Bind<Career::GameJobRewardsResolver>().AsSingle();
+    container.Bind<Career::GameJobDeliveryRewardClaimer>().AsSingle();
+    container.Bind<Career::ParkingSystem>().AsSingle();
+    BindInstanceInjectedLater(container, std::make_shared<Career::WorldMapGameJobGenerator>(
+                                             Career::WorldMapGameJobGenerator::LoadSettings()));
     container.Bind<Career::TutorialGameJobGenerator>().AsSingle();
 
     container.Bind<Career::PopularitySystem>().AsSingle();
@@ -49,6 +75,9 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();
+
+    BindInstanceInjectedLater(container,
+                              std::make_shared<Career::PartsPackSystem>(Career::PartsPackSystem::LoadSettings()));
 }
 
 } // namespace Core::Installers

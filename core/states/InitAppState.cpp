@@ -1,5 +1,6 @@
 #include "core/states/InitAppState.h"
 
+#include "career/parking/ParkingSystem.h"
 #include "core/localization/LocalizationSystem.h"
 #include "core/save/GameState.h"
 #include "core/save/IInitialSaveDataProvider.h"
@@ -17,6 +18,7 @@ void InitAppState::Inject(Engine::DiContainer& container)
     _persistentManager = container.TryResolve<Persistent::IPersistentManager>();
     _initialSaveDataProvider = container.TryResolve<Persistent::IInitialSaveDataProvider>();
     _loadingScreen = container.TryResolve<UI::LoadingScreen>();
+    _parkingSystem = container.TryResolve<Career::ParkingSystem>();
 }
 
 void InitAppState::ValidateSaveData()
@@ -40,6 +42,8 @@ Engine::Routine InitAppState::OnEnterState(AAppState* /*previous*/)
     if (_gameSettingsManager && _gameSettingsManager->Settings().Language)
         Localization::LocalizationSystem::SetSelectedLanguage(*_gameSettingsManager->Settings().Language);
     ValidateSaveData();
+    if (_parkingSystem && _persistentManager && _persistentManager->GetInstance<Persistent::GameState>())
+        _parkingSystem->Initialize();
     // The overlay fades out once start-up has ended.
     if (_loadingScreen)
         _loadingScreen->TaskCompleted();

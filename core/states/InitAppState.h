@@ -2,6 +2,9 @@
 #include "core/states/AAppState.h"
 #include "engine/di/Injectable.h"
 
+namespace Career {
+class ParkingSystem;
+} // namespace Career
 namespace Core {
 class GameSettingsManager;
 } // namespace Core
@@ -29,6 +32,7 @@ private:
     Persistent::IPersistentManager* _persistentManager = nullptr;
     Persistent::IInitialSaveDataProvider* _initialSaveDataProvider = nullptr;
     UI::LoadingScreen* _loadingScreen = nullptr;
+    Career::ParkingSystem* _parkingSystem = nullptr;
 };
 
 } // namespace Core::States

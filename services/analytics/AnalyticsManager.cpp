@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "career/rewards/Reward.h"
 #include "core/save/IPersistentManager.h"
 #include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
@@ -246,6 +247,14 @@ void AnalyticsManager::OpenChestGold(int amount)
 void AnalyticsManager::OpenChestPremium(int amount)
 {
     _sdk->NewResourceEvent(EResourceFlowType::Source, "Premium", static_cast<float>(amount), "Chest", "Chest_Premium");
+}
+void AnalyticsManager::OpenChestReward(const Career::Reward& reward)
+{
+    if (reward.Payouts.empty()) return;
+    const Career::RewardPayout& first = reward.Payouts.front();
+    if (first.PayoutType != Career::ERewardPayoutType::Currencies) return;
+    if (first.Gold > 0) OpenChestGold(first.Gold);
+    if (first.Premium > 0) OpenChestPremium(first.Premium);
 }
 void AnalyticsManager::GoldSpendJob(int amount)
 {

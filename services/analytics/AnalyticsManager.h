@@ -31,6 +31,10 @@ namespace Core::Signals {
 class TuningPartPurchasedSignal;
 } // namespace Core::Signals
 
+namespace Career {
+class Reward;
+}
+
 namespace Services {
 
 struct AnalyticsManagerState;
@@ -125,6 +129,8 @@ public:
     // -- resource events
     void OpenChestGold(int amount);
     void OpenChestPremium(int amount);
+    // Looks at the first payout only: its gold, then its premium, when it is a currency payout.
+    void OpenChestReward(const Career::Reward& reward);
     void GoldSpendJob(int amount);
     void GoldSpendPremium(int amount);
 

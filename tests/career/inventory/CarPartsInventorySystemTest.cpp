@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,10 @@ public:
         if (it == Parts.end()) return std::nullopt;
         return it->second;
     }
+    const std::vector<Career::CarPartEntry>& AllParts() const override { return _none; }
+
+private:
+    std::vector<Career::CarPartEntry> _none;
 };
 
 class CarPartsInventorySystemTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "career/levels/LevelSystem.h"
 
 #include "career/rewards/RewardSystem.h"
+#include "career/rewards/RewardsCollection.h"
 #include "core/signals/GameSignals.h"
 #include "core/signals/SignalCatalogue.h"
 #include "platform/analytics/IAnalyticsSdk.h"
@@ -52,7 +53,10 @@ protected:
         });
         persistent.State->RewardsState = std::make_shared<Career::RewardsState>();
         rewards = Create("Rewards")->AddComponent<Career::RewardSystem>();
-        rewards->Construct(persistent);
+        Career::RewardSystem::Collaborators collaborators;
+        collaborators.Persistent = &persistent;
+        collaborators.Rewards = &rewardsCollection;
+        rewards->Construct(std::move(collaborators));
         levels.Construct(persistent, bus, &analytics, rewards);
         SetLevel(1, 0);
     }
@@ -64,6 +68,7 @@ protected:
     Engine::SignalBus bus;
     RecordingSdk sdk;
     Services::AnalyticsManager analytics;
+    Career::RewardsCollection rewardsCollection{{{{"r1", {}}, {"r2", {}}, {"r3", {}}, {"r4", {}}, {"r5", {}}, {"pool", {}}}}};
     Career::RewardSystem* rewards = nullptr;
     LevelSystem levels;
     std::vector<std::string> order;
