@@ -91,7 +91,10 @@ Engine::DateTime DailyRewardsSystem::NextClaimDateTime()
 
 Engine::TimeSpan DailyRewardsSystem::TimeLeftToClaim()
 {
-    const Engine::TimeSpan left = NextClaimDateTime() - Engine::Clock::Now();
+    // The claim time first: on a new save it reads the clock itself, and a "now" read before it
+    // would be older and leave a few ticks to wait.
+    const Engine::DateTime next = NextClaimDateTime();
+    const Engine::TimeSpan left = next - Engine::Clock::Now();
     return left > Engine::TimeSpan::Zero() ? left : Engine::TimeSpan::Zero();
 }
 
