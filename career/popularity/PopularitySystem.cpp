@@ -8,6 +8,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace Career {
@@ -48,7 +50,9 @@ void PopularitySystem::AddPopularity(int amount)
         return;
     }
     const int oldValue = state.PopularityPoints;
-    state.PopularityPoints = oldValue + amount;
+    // Unbounded in intent, but held at the ends of the int range instead of overflowing.
+    const long long sum = static_cast<long long>(oldValue) + amount;
+    state.PopularityPoints = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     _persistent->SetDirty<Persistent::GameState>();
     _signalBus->Fire(Core::Signals::PopularityPointsChanged(oldValue, state.PopularityPoints));
 }

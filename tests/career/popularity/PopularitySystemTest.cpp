@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,21 @@ TEST_F(PopularitySystemTest, SecondUnlockFiresNothing)
     EXPECT_TRUE(System.IsUnlocked());
     EXPECT_EQ(UnlockSignals, 1);
     EXPECT_EQ(Persistent.DirtyCount, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PopularitySystemTest, PointsStopAtTheEndsOfTheIntRange)
+{
+    System.Unlock();
+    System.AddPopularity(INT_MAX);
+    System.AddPopularity(5);
+    EXPECT_EQ(System.PopularityPoints(), INT_MAX);
+    System.AddPopularity(INT_MIN);
+    System.AddPopularity(INT_MIN);
+    EXPECT_EQ(System.PopularityPoints(), INT_MIN);
 }
 
 } // namespace
