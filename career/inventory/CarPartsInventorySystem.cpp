@@ -55,6 +55,11 @@ int CarPartsInventorySystem::GetItemAmount(std::string_view itemId)
 
 bool CarPartsInventorySystem::Consume(std::string_view itemId, int amount)
 {
+    // A negative amount would add stock through the back door.
+    if (amount <= 0) {
+        Engine::Log::Error("Cannot consume zero or less than zero items!");
+        return false;
+    }
     auto& items = Items();
     for (auto line = items.rbegin(); line != items.rend(); ++line) {
         if (line->ItemId != itemId || line->Amount < amount) continue;
