@@ -59,12 +59,12 @@ bool OwnedGaragesManager::IsGarageOwned(std::string_view garageId)
     return State().GetOwnedGarageIndex(garageId) >= 0;
 }
 
-std::vector<std::string> OwnedGaragesManager::OwnedGaragesIds()
+OwnedGaragesIdsView OwnedGaragesManager::OwnedGaragesIds()
 {
-    std::vector<std::string> ids;
-    if (const auto& owned = State().OwnedGarages)
-        for (const auto& garage : *owned) ids.push_back(garage.GarageId);
-    return ids;
+    return OwnedGaragesIdsView([this]() -> const std::vector<OwnedGarageInfo>* {
+        const auto& owned = State().OwnedGarages;
+        return owned ? &*owned : nullptr;
+    });
 }
 
 ETransactionResult OwnedGaragesManager::UnlockGarage(const std::string& garageId)

@@ -2,6 +2,7 @@
 // Answers which garages the player owns and buys, grants and upgrades them. Keeps nothing
 // between calls: every operation reads the save's GaragesState fresh.
 #include "career/garages/OwnedGarageInfo.h"
+#include "career/garages/OwnedGaragesIdsView.h"
 #include "career/wallet/ETransactionStatus.h"
 
 #include <functional>
@@ -40,8 +41,8 @@ public:
     OwnedGarageInfo* TryGetSelectedGarage();
     OwnedGarageInfo* TryGetOwnedGarage(std::string_view garageId);
     bool IsGarageOwned(std::string_view garageId);
-    // Read at the call, in acquisition order.
-    std::vector<std::string> OwnedGaragesIds();
+    // In acquisition order, read from the save whenever the view is walked.
+    OwnedGaragesIdsView OwnedGaragesIds();
 
     // Buys a garage for gold at the required player level.
     ETransactionResult UnlockGarage(const std::string& garageId);

@@ -101,7 +101,11 @@ protected:
         second.Id = "second";
         second.Prices = {40, 10, 15, 20, 25, 30};
         second.PlayerLevelRequired = {3, 4};
-        _collection.Garages = {first, second};
+        GarageInfo broken; // authored with a negative price
+        broken.Id = "broken";
+        broken.Prices = {-5, -1};
+        broken.PlayerLevelRequired = {0, 0};
+        _collection.Garages = {first, second, broken};
         _bus.DeclareSignal<Garage::Signals::GarageUnlockedSignal>();
         _bus.DeclareSignal<Garage::Signals::GarageUpgradedSignal>();
         _unlockedSub = _bus.Subscribe<Garage::Signals::GarageUnlockedSignal>(
@@ -151,7 +155,7 @@ TEST_F(OwnedGaragesManagerTest, ForceUnlockAddsOnceWithoutMissingListOrSignalTwi
     EXPECT_TRUE(Manager.ForceUnlock("first"));
     EXPECT_FALSE(Manager.ForceUnlock("first"));
     EXPECT_EQ(Unlocked.size(), 1u);
-    EXPECT_EQ(Manager.OwnedGaragesIds(), std::vector<std::string>{"first"});
+    EXPECT_EQ(Manager.OwnedGaragesIds().ToVector(), std::vector<std::string>{"first"});
     EXPECT_TRUE(Manager.IsGarageOwned("first"));
     EXPECT_FALSE(Manager.IsGarageOwned("second"));
 }
@@ -181,6 +185,38 @@ TEST_F(OwnedGaragesManagerTest, UpgradeRefusalsChangeNothing)
     Persistent.State->Garages->OwnedGarages->push_back({"removed_from_catalogue", 1});
     EXPECT_EQ(Manager.UpgradeSelectedGarage(), ETransactionResult::Error);
     EXPECT_TRUE(Upgrades.empty());
+}
+
+TEST_F(OwnedGaragesManagerTest, OwnedIdsAreALiveViewOfTheSave)
+{
+    const auto ids = Manager.OwnedGaragesIds();
+    EXPECT_EQ(ids.begin(), ids.end());
+    Manager.ForceUnlock("first");
+    Manager.ForceUnlock("second");
+    EXPECT_EQ(ids.ToVector(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(OwnedGaragesManagerTest, NegativePricesAreRefusedInsteadOfPayingThePlayer)
+{
+    Wallet.GoldBalance = 100;
+    EXPECT_EQ(Manager.UnlockGarage("broken"), ETransactionResult::Error);
+    EXPECT_FALSE(Manager.IsGarageOwned("broken"));
+    Manager.ForceUnlock("broken");
+    EXPECT_EQ(Manager.UpgradeSelectedGarage(), ETransactionResult::Error);
+    EXPECT_EQ(Manager.TryGetOwnedGarage("broken")->Level, 1);
+    // A broken save with a negative level upgrades nothing either.
+    Manager.TryGetOwnedGarage("broken")->Level = -4;
+    EXPECT_EQ(Manager.UpgradeSelectedGarage(), ETransactionResult::Error);
+    EXPECT_EQ(Wallet.GoldBalance, 100);
+    EXPECT_EQ(Wallet.Charged, 0);
+}
+
+TEST_F(OwnedGaragesManagerTest, SelectedGarageGoneFromTheCatalogueCannotBeUpgraded)
+{
+    Manager.ForceUnlock("retired");
+    Wallet.GoldBalance = 100;
+    EXPECT_EQ(Manager.UpgradeSelectedGarage(), ETransactionResult::Error);
+    EXPECT_EQ(Wallet.Charged, 0);
 }
 
 } // namespace
