@@ -28,7 +28,11 @@ std::string UsageText()
            "  --memory-mb N      system memory the game sees, in MB\n"
            "  --language NAME    system language the game sees, e.g. German\n"
            "  --consent SCRIPT   what the local consent platform plays: outside (default, no\n"
-           "                     dialog), eu (dialogs), eu-accept, eu-deny, error, silent\n";
+           "                     dialog), eu (dialogs), eu-accept, eu-deny, error, silent\n"
+           "  --consent-window sample  open the consent sample screen after the boot\n"
+           "  --ads-config FILE  store FILE as the ads configuration backup (the game runs\n"
+           "                     offline on it), e.g. content/dev/KestroOfflineConfig.json\n"
+           "  --show-ad KIND     ask for a rewarded or interstitial ad after the boot\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
@@ -111,6 +115,33 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
                 return result;
             }
             o.consent = *v;
+        } else if (a == "--consent-window") {
+            const std::string* v = value("--consent-window");
+            if (!v)
+                return result;
+            if (*v != "sample") {
+                result.error = "--consent-window takes sample";
+                return result;
+            }
+            o.consentWindow = *v;
+        } else if (a == "--ads-config") {
+            const std::string* v = value("--ads-config");
+            if (!v)
+                return result;
+            if (v->empty()) {
+                result.error = "--ads-config takes a file";
+                return result;
+            }
+            o.adsConfig = *v;
+        } else if (a == "--show-ad") {
+            const std::string* v = value("--show-ad");
+            if (!v)
+                return result;
+            if (*v != "rewarded" && *v != "interstitial") {
+                result.error = "--show-ad takes rewarded or interstitial";
+                return result;
+            }
+            o.showAd = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)

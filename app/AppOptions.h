@@ -20,6 +20,9 @@ struct AppOptions {
     std::optional<int> memoryMB;  // system memory reported to the game
     std::string language;         // system language name, e.g. "German"
     std::string consent;          // what the local consent platform plays (see UsageText)
+    std::string consentWindow;    // "sample": the consent sample screen instead of the game
+    std::string adsConfig;        // a configuration file stored as the ads configuration backup
+    std::string showAd;           // "rewarded" or "interstitial": one ad asked for after the boot
 };
 
 struct ParseResult {

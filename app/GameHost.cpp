@@ -15,6 +15,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RendererFactory.h"
 #include "platform/consent/LocalConsentPlatform.h"
+#include "services/ads/AdsConfigFile.h"
+#include "services/ads/DevAdRequest.h"
 
 #include <chrono>
 #include <cstdio>
@@ -90,6 +92,7 @@ std::string CurrentStateName(Core::Installers::GameComposition& game)
 int GameHost::Run()
 {
     ApplyDeviceOptions(_options);
+    if (!_options.adsConfig.empty() && !Services::AdsConfigFile::StoreAsBackup(_options.adsConfig)) return 1;
     const auto started = std::chrono::steady_clock::now();
     Engine::World world;
     // Downloads (the service SDK's configuration and content) complete in the frame's input step.
@@ -100,6 +103,7 @@ int GameHost::Run()
     Core::Installers::GameComposition game(world);
     ConfigureGame(_options, game);
     game.Boot();
+    if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
 
     const int ran = render.renderer().windowed() ? RunWindowed(world, render) : RunHeadless(world);
     const bool screenshotOk = _options.screenshot.empty() || WriteScreenshot(render, _options.screenshot);

@@ -1,6 +1,9 @@
 #include "core/installers/PlatformInstaller.h"
 
+#include "core/input/IKeyboard.h"
 #include "core/input/InputManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Template.h"
 #include "engine/di/DiContainer.h"
 #include "platform/ads/IVendorAdsMetaData.h"
 #include "platform/analytics/IAnalyticsSdk.h"
@@ -11,6 +14,7 @@
 #include "services/ads/IAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/consent/VQJ_Usercentrics_Manager.h"
+#include "services/platform/SdkWindowsInputGate.h"
 
 #include <memory>
 
@@ -20,7 +24,18 @@ void PlatformInstaller::InstallBindings(Engine::DiContainer& container)
 {
     // Created when the container starts: its creation starts the service SDK.
     container.Bind<Services::IAdsManager>().To<Services::AdsManagerKestro>().FromNewObject().AsSingle().NonLazy();
-    container.Bind<UserInput::InputManager>().FromNewObject().AsSingle();
+    // The game reads the device's touches and keys through the gate, so an SDK's own window
+    // (an ad, the consent dialog) takes them while it is up.
+    auto gate = std::make_shared<Services::SdkWindowsInputGate>();
+    container.Bind<Services::SdkWindowsInputGate, UserInput::IKeyboard>().To<Services::SdkWindowsInputGate>().FromInstance(gate);
+    const Engine::Template inputManager(
+        [gate](Engine::Transform* parent) {
+            Engine::GameObject* go = Engine::GameObject::Create("InputManager", parent, false);
+            go->AddComponent<UserInput::InputManager>()->SetTouchSource(gate.get());
+            return go;
+        },
+        true, "InputManager");
+    container.Bind<UserInput::InputManager>().FromTemplate(inputManager).AsSingle();
     container.Bind<Platform::Analytics::IAnalyticsSdk>().To<Platform::Analytics::LocalAnalyticsSdk>().AsSingle();
     container.Bind<Services::AnalyticsManager>().AsSingle().NonLazy();
 

@@ -7,6 +7,12 @@ namespace Platform::Ads {
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings) : _settings(std::move(settings)) {}
 
+SimulatedAdNetwork::~SimulatedAdNetwork()
+{
+    if (_overlay && IsShowing())
+        _overlay->Hide();
+}
+
 void SimulatedAdNetwork::ScriptShow(const std::string& unitId, ESimulatedAdOutcome outcome)
 {
     _units[unitId].ScriptedShows.push_back(outcome);
@@ -56,12 +62,19 @@ bool SimulatedAdNetwork::Show(const std::string& unitId, ISimulatedAdListener* l
     unit.State = EUnitState::Showing;
     unit.TimeLeft = _settings.AdDurationSeconds;
     if (_overlay)
-        _overlay->Show(unitId, unit.TimeLeft);
+        _overlay->Show(unitId, unit.Outcome, unit.TimeLeft, [this] { SkipShowingAd(); });
     Post([listener, unitId] { listener->OnSimulatedAdStarted(unitId); });
     return true;
 }
 
 void SimulatedAdNetwork::Post(std::function<void()> action) { _posted.push_back(std::move(action)); }
+
+void SimulatedAdNetwork::SkipShowingAd()
+{
+    for (auto& [unitId, unit] : _units)
+        if (unit.State == EUnitState::Showing)
+            unit.TimeLeft = 0.0f;
+}
 
 bool SimulatedAdNetwork::NextLoadFills(Unit& unit)
 {

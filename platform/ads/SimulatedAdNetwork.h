@@ -26,11 +26,16 @@ public:
 class SimulatedAdNetwork {
 public:
     explicit SimulatedAdNetwork(SimulatedAdSettings settings = {});
+    // An ad still on screen is taken down: its Skip button must not reach a gone network.
+    ~SimulatedAdNetwork();
+    SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
+    SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
 
     // -- scripting (tests), per unit and in request order; unscripted requests follow the settings
     void ScriptShow(const std::string& unitId, ESimulatedAdOutcome outcome);
     void ScriptLoad(const std::string& unitId, bool fills);
     void SetOverlay(std::shared_ptr<IAdOverlay> overlay) { _overlay = std::move(overlay); }
+    bool HasOverlay() const { return _overlay != nullptr; }
     const SimulatedAdSettings& settings() const { return _settings; }
 
     // -- used by the SDK stand-ins
@@ -42,6 +47,8 @@ public:
     bool Show(const std::string& unitId, ISimulatedAdListener* listener);
     // Runs at the next Advance.
     void Post(std::function<void()> action);
+    // The player closed the ad: it ends at the next Advance with the outcome it was given.
+    void SkipShowingAd();
 
     void Advance(float seconds);
 

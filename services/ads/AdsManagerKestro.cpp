@@ -3,7 +3,9 @@
 #include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/di/DiContainer.h"
 #include "engine/serialize/Json.h"
+#include "platform/ads/AdOverlayWindow.h"
 #include "platform/ads/SimulatedAdsTicker.h"
 #include "platform/ads/SimulatedMediationSdk.h"
 #include "platform/ads/SimulatedVendorAds.h"
@@ -12,6 +14,7 @@
 #include "services/kestro/Kestro.h"
 #include "services/kestro/KestroAdsManager.h"
 #include "services/kestro/KestroSettings.h"
+#include "services/platform/SdkWindowsInputGate.h"
 
 namespace Services {
 namespace {
@@ -40,6 +43,8 @@ AdsManagerKestro::AdsManagerKestro(std::shared_ptr<Platform::Ads::SimulatedAdNet
 {
 }
 
+void AdsManagerKestro::Inject(Engine::DiContainer& container) { _inputGate = container.TryResolve<SdkWindowsInputGate>(); }
+
 void AdsManagerKestro::Awake() { InitializeKestro(); }
 
 void AdsManagerKestro::InitializeKestro()
@@ -49,6 +54,11 @@ void AdsManagerKestro::InitializeKestro()
 
     if (!_network)
         _network = std::make_shared<Platform::Ads::SimulatedAdNetwork>(LoadSimulatedAdSettings());
+    if (!_network->HasOverlay()) {
+        auto* window = Platform::Ads::AdOverlayWindow::Build(transform());
+        _network->SetOverlay(window->Overlay());
+        if (_inputGate) _inputGate->AddWindow(window->gameObject());
+    }
     world()->AddSystem(std::make_unique<Platform::Ads::SimulatedAdsTicker>(_network));
     AdsNetworkVendor::SetSdk(std::make_shared<Platform::Ads::SimulatedVendorAds>(_network));
     AdsNetworkMediation::SetSdk(std::make_shared<Platform::Ads::SimulatedMediationSdk>(_network));

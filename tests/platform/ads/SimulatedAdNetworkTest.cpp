@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Platform::Ads;
 
 namespace {
@@ -20,10 +22,19 @@ struct Recorder : ISimulatedAdListener {
 };
 
 struct OverlayRecorder : IAdOverlay {
-    void Show(const std::string& unitId, float seconds) override { calls.push_back("show " + unitId + " " + std::to_string(int(seconds))); }
+    void Show(const std::string& unitId, ESimulatedAdOutcome outcome, float seconds, std::function<void()> skipAd) override
+    {
+        calls.push_back("show " + unitId + " " + ToString(outcome) + " " + std::to_string(int(seconds)));
+        skip = std::move(skipAd);
+    }
     void Countdown(float secondsLeft) override { lastCountdown = secondsLeft; }
-    void Hide() override { calls.push_back("hide"); }
+    void Hide() override
+    {
+        calls.push_back("hide");
+        skip = nullptr;
+    }
     std::vector<std::string> calls;
+    std::function<void()> skip;
     float lastCountdown = -1.0f;
 };
 
@@ -52,9 +63,44 @@ TEST(SimulatedAdNetwork, LoadsAfterTheDelayAndPlaysBehindTheOverlay)
     EXPECT_NEAR(overlay->lastCountdown, 1.0f, 0.01f);
     Play(network, 1.0f);
     EXPECT_FALSE(network.IsShowing());
-    EXPECT_EQ(overlay->calls, (std::vector<std::string>{"show unit 3", "hide"}));
+    EXPECT_EQ(overlay->calls, (std::vector<std::string>{"show unit completed 3", "hide"}));
     EXPECT_EQ(listener.events, (std::vector<std::string>{"loaded unit", "started unit", "ended unit completed"}));
     EXPECT_FALSE(network.Show("unit", &listener));
+}
+
+TEST(SimulatedAdNetwork, SkipEndsTheAdAtTheNextAdvanceWithItsScriptedOutcome)
+{
+    SimulatedAdNetwork network(SimulatedAdSettings{0.5f, 30.0f, "completed", 0});
+    auto overlay = std::make_shared<OverlayRecorder>();
+    network.SetOverlay(overlay);
+    Recorder listener;
+    network.ScriptShow("unit", ESimulatedAdOutcome::RewardAfterHidden);
+    network.Load("unit", &listener);
+    Play(network, 0.5f);
+    ASSERT_TRUE(network.Show("unit", &listener));
+    network.Advance(0.25f);
+    ASSERT_TRUE(overlay->skip);
+    overlay->skip();
+    EXPECT_TRUE(network.IsShowing()) << "the end comes through Advance, like every callback";
+    network.Advance(0.0f);
+    EXPECT_FALSE(network.IsShowing());
+    EXPECT_EQ(overlay->calls, (std::vector<std::string>{"show unit reward_after_hidden 30", "hide"}));
+    EXPECT_EQ(listener.events.back(), "ended unit reward_after_hidden");
+}
+
+TEST(SimulatedAdNetwork, AGoneNetworkTakesItsAdOffTheScreen)
+{
+    auto overlay = std::make_shared<OverlayRecorder>();
+    Recorder listener;
+    {
+        SimulatedAdNetwork network(SimulatedAdSettings{0.5f, 30.0f, "completed", 0});
+        network.SetOverlay(overlay);
+        network.Load("unit", &listener);
+        Play(network, 0.5f);
+        ASSERT_TRUE(network.Show("unit", &listener));
+    }
+    EXPECT_EQ(overlay->calls.back(), "hide");
+    EXPECT_FALSE(overlay->skip);
 }
 
 TEST(SimulatedAdNetwork, ScriptedRequestsComeBeforeTheSettings)
