@@ -33,10 +33,14 @@ GameObject* Node(const std::string& name, GameObject* parent, Vector2 anchorMin,
     return go;
 }
 
+// Text on the dialogs' light panels; the buttons' labels are set light again.
+const Color PanelTextColor(0.12f, 0.13f, 0.16f, 1);
+
 Label* Text(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, float fontSize)
 {
     GameObject* go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
     auto* label = go->AddComponent<Label>();
+    label->SetColor(PanelTextColor);
     label->SetFontSize(fontSize);
     label->SetAlignment(TextAlignment::Center);
     label->SetWordWrapping(true);
@@ -51,6 +55,7 @@ Button* MakeButton(const std::string& text, GameObject* parent, Vector2 position
     auto* button = go->AddComponent<Button>();
     Label* label = Text("Label", go, {380, 120}, {0, 0}, 44);
     static_cast<RectTransform*>(label->transform())->Stretch();
+    label->SetColor(Color::white());
     label->SetText("<b>" + text + "</b>");
     return button;
 }

@@ -42,6 +42,12 @@ Engine::Routine Bootstrap::Co_Boot()
             Engine::Log::Warning("[Bootstrap] the consent platform failed to start; loading without consents");
             gdprCompleted = true;
         });
+        // A start that already failed raised its event before anyone listened.
+        if (auto* consent = VQJ_Usercentrics_Manager::Instance();
+            consent && consent->initializeResult() == VQJ_Usercentrics_Manager::InitializeResult::Error) {
+            Engine::Log::Warning("[Bootstrap] the consent platform had failed to start; loading without consents");
+            gdprCompleted = true;
+        }
     } else {
         gdprCompleted = true;
     }

@@ -19,8 +19,11 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "services/consent/AgePopup.h"
 #include "services/consent/ConsentLayerDialog.h"
 #include "services/platform/NativeNotificationsInstaller.h"
+#include "services/platform/SdkWindowsInputGate.h"
 
 #include <stdexcept>
 
@@ -74,9 +77,15 @@ void GameComposition::RegisterScenes()
         if (alive.expired()) throw std::runtime_error("the game that registered the scene is gone");
         _main.reset();
         _mainScene = nullptr;
+        // Taps reach buttons only through the event system: the consent answers are the first.
+        Engine::EventSystem::Of(_world);
         Content::BootSceneObjects objects = Content::BuildBootScene();
         if (auto* platform = _project.container().TryResolve<Platform::Consent::LocalConsentPlatform>())
             platform->SetPresenter(objects.consentDialog);
+        if (auto* gate = _project.container().TryResolve<Services::SdkWindowsInputGate>()) {
+            gate->AddWindow(objects.consentDialog->gameObject());
+            gate->AddWindow(objects.agePopup->gameObject());
+        }
 
         _bootScene = &scene;
         _boot = std::make_unique<Engine::SceneContext>(scene, &_project.container());

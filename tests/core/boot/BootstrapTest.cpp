@@ -116,6 +116,21 @@ TEST_F(BootstrapTest, AConsentStartErrorEndsTheWait)
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "[Bootstrap] the consent platform failed to start; loading without consents"));
 }
 
+TEST_F(BootstrapTest, AConsentStartThatFailedBeforeTheBootListenedDoesNotHoldIt)
+{
+    // No platform: the wrapper's start fails in its own Start, before the boot subscribes.
+    Engine::GameObject* consentObject = Create("Usercentrics");
+    auto* consent = consentObject->AddComponent<VQJ_Usercentrics_Manager>();
+    Step();
+    ASSERT_EQ(consent->initializeResult(), VQJ_Usercentrics_Manager::InitializeResult::Error);
+    StartBoot(Engine::InternetReachability::ReachableViaLocalArea);
+    EXPECT_TRUE(bootstrap->gdprCompleted);
+    Loaded();
+    Step();
+    EXPECT_TRUE(Activated());
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "[Bootstrap] the consent platform had failed to start; loading without consents"));
+}
+
 TEST_F(BootstrapTest, AConsentPlatformThatNeverAnswersIsWaitedForTenSeconds)
 {
     StartBoot(Engine::InternetReachability::ReachableViaLocalArea);

@@ -131,8 +131,12 @@ TEST_F(GameCompositionTest, LoadingOverlayCoversStartUpUntilTheInitialStateEndsI
     ASSERT_NE(loading, nullptr);
     EXPECT_NE(game.mainContainer()->TryResolve<UI::UIManager>(), nullptr);
     Step();
+    // The initial state's task has ended; the boot's own ends 3 s after the activation.
     EXPECT_TRUE(loading->IsVisible());
-    EXPECT_TRUE(loading->IsFadingOut());
+    EXPECT_FALSE(loading->IsFadingOut());
+    StepSeconds(2.5);
+    EXPECT_TRUE(loading->IsVisible()) << "the boot's task holds the overlay";
+    ASSERT_TRUE(RunUntil([&] { return loading->IsFadingOut(); }, 60));
     StepSeconds(0.3);
     EXPECT_FALSE(loading->IsVisible());
 }
