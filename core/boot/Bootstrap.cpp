@@ -31,6 +31,10 @@ void Bootstrap::OnDestroy()
 
 Engine::Routine Bootstrap::Co_Boot()
 {
+    if (!_loadingScreen || !_sceneLoader) {
+        Engine::Log::Error("[Bootstrap] not injected (no loading screen or scene loader); the boot does not run");
+        co_return;
+    }
     _loadingScreen->TaskStarted();
     const Engine::DateTime started = Engine::Clock::Now();
     Engine::Log::Info("Loading main scene...");
