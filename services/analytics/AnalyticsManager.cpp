@@ -4,6 +4,7 @@
 #include "core/save/IPersistentManager.h"
 #include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
+#include "core/ui/CollectionsPanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -61,6 +62,7 @@ void AnalyticsManager::Construct(Persistent::IPersistentManager& persistent, Eng
         [this](const TuningPartPurchasedSignal& s) { OnTuningPartPurchased(s); }));
     _subscriptions.emplace_back(bus.Subscribe<AuctionPlayerSkippedAllOffers>([this] { OnAuctionPlayerSkippedAllOffers(); }));
     _subscriptions.emplace_back(bus.Subscribe<LimitedOfferPurchasedSignal>([this] { PurchaseLimitedTimeOffer(); }));
+    _subscriptions.emplace_back(bus.Subscribe<PanelShowSignal>([this](const PanelShowSignal& s) { OnPanelShow(s); }));
 }
 
 // -- jobs
@@ -285,6 +287,12 @@ void AnalyticsManager::OnContractSpecialJobCompleted(const Contracts::Signals::C
 void AnalyticsManager::OnContractChanged(const Contracts::Signals::ContractChangedSignal& signal)
 {
     if (!signal.AutoChanged) DesignEvent("User_Changed_Contract_" + signal.PageId);
+}
+
+void AnalyticsManager::OnPanelShow(const PanelShowSignal& signal)
+{
+    if (dynamic_cast<const UI::CollectionsPanel*>(signal.Panel.get()))
+        UICollectionsPanelOpen();
 }
 
 void AnalyticsManager::OnTuningPartPurchased(const TuningPartPurchasedSignal& signal)

@@ -28,6 +28,7 @@ class ContractSpecialJobCompletedSignal;
 class ContractChangedSignal;
 } // namespace Contracts::Signals
 namespace Core::Signals {
+class PanelShowSignal;
 class TuningPartPurchasedSignal;
 } // namespace Core::Signals
 
@@ -148,6 +149,7 @@ private:
     void OnContractChanged(const Contracts::Signals::ContractChangedSignal& signal);
     void OnTuningPartPurchased(const Core::Signals::TuningPartPurchasedSignal& signal);
     void OnAuctionPlayerSkippedAllOffers();
+    void OnPanelShow(const Core::Signals::PanelShowSignal& signal);
 
     Persistent::IPersistentManager* _persistent = nullptr;
     Engine::SignalBus* _bus = nullptr;

@@ -4,6 +4,7 @@
 #include "core/save/StringEncryptionHelper.h"
 #include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
+#include "core/ui/CollectionsPanel.h"
 #include "engine/di/DiContainer.h"
 #include "engine/io/File.h"
 #include "engine/signals/SignalBus.h"
@@ -181,6 +182,22 @@ TEST_F(AnalyticsManagerTest, SignalHandlersSendTheirEvents)
     };
     for (const auto& c : cases)
         EXPECT_EQ(run->SentBy([&](AnalyticsManager&) { c.fire(*run->bus); }), c.expected) << c.signal;
+}
+
+TEST_F(AnalyticsManagerTest, AShownCollectionsScreenIsReportedAndOtherPanelsAreNot)
+{
+    struct DerivedCollections : UI::CollectionsPanel {};
+    struct OtherPanel : UI::CanvasGroupFadeInOutPanel {};
+    auto* collections = Create("Collections")->AddComponent<UI::CollectionsPanel>();
+    auto* derived = Create("Derived")->AddComponent<DerivedCollections>();
+    auto* other = Create("Other")->AddComponent<OtherPanel>();
+    const auto show = [&](UI::APanel* panel) {
+        return run->SentBy([&](AnalyticsManager&) { run->bus->Fire(Core::Signals::PanelShowSignal(panel)); });
+    };
+    EXPECT_EQ(show(collections), Names{"UI_Collections_Panel_Open"});
+    EXPECT_EQ(show(derived), Names{"UI_Collections_Panel_Open"});
+    EXPECT_EQ(show(other), Names{});
+    EXPECT_EQ(show(nullptr), Names{});
 }
 
 TEST_F(AnalyticsManagerTest, ResourceEventsCarryFlowCurrencyAndItem)
