@@ -17,6 +17,7 @@
 #include "platform/consent/LocalConsentPlatform.h"
 #include "services/ads/AdsConfigFile.h"
 #include "services/ads/DevAdRequest.h"
+#include "services/consent/VQJ_Consent_Sample.h"
 
 #include <chrono>
 #include <cstdio>
@@ -104,6 +105,7 @@ int GameHost::Run()
     ConfigureGame(_options, game);
     game.Boot();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
+    if (_options.consentWindow == "sample") Services::Consent::VQJ_Consent_Sample::OpenAfterBoot(game.projectContainer());
 
     const int ran = render.renderer().windowed() ? RunWindowed(world, render) : RunHeadless(world);
     const bool screenshotOk = _options.screenshot.empty() || WriteScreenshot(render, _options.screenshot);

@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Template.h"
 #include "services/ads/IAdsManager.h"
 #include "services/ads/ShowAdContext.h"
+#include "services/platform/BootEnd.h"
 
 namespace Services {
 namespace {
@@ -57,19 +57,13 @@ void DevAdRequest::Inject(Engine::DiContainer& container)
 
 void DevAdRequest::Start() { StartRoutine(Co_RequestAfterBoot()); }
 
-bool DevAdRequest::BootEnded() const
-{
-    const Engine::World* world = Engine::World::Current();
-    const bool mainScene = world && world->FindScene(MainSceneName) != nullptr;
-    return mainScene && (!_loadingScreen || !_loadingScreen->IsVisible());
-}
-
 Engine::Routine DevAdRequest::Co_RequestAfterBoot()
 {
     const float started = Engine::Time::unscaledTime();
-    Engine::WaitUntil bootEnded([this, started] { return BootEnded() || Engine::Time::unscaledTime() - started >= BootWaitLimitSeconds; });
+    Engine::WaitUntil bootEnded(
+        [this, started] { return BootEnd::Reached(_loadingScreen) || Engine::Time::unscaledTime() - started >= BootEnd::WaitLimitSeconds; });
     co_await bootEnded;
-    if (!BootEnded()) Engine::Log::Warning("[DevAdRequest] the boot has not ended; asking anyway");
+    if (!BootEnd::Reached(_loadingScreen)) Engine::Log::Warning("[DevAdRequest] the boot has not ended; asking anyway");
     Request();
 }
 

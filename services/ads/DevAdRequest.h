@@ -23,9 +23,6 @@ class IAdsManager;
 
 class DevAdRequest : public Engine::Component, public Engine::IInjectable {
 public:
-    static constexpr float BootWaitLimitSeconds = 60.0f;
-    static constexpr const char* MainSceneName = "Main";
-
     // "rewarded" or "interstitial"; nothing otherwise.
     static std::optional<EAdType> ParseAdType(const std::string& text);
     // Made on a new object of the container, which injects it.
@@ -38,7 +35,6 @@ public:
 
 private:
     Engine::Routine Co_RequestAfterBoot();
-    bool BootEnded() const;
     void Request();
 
     EAdType _type = EAdType::RewardedVideo;
