@@ -3,9 +3,7 @@
 #include "engine/input/Input.h"
 
 namespace Core::UserInput {
-namespace {
-
-Engine::KeyCode EngineKey(EKeyCode key)
+Engine::KeyCode ToEngineKey(EKeyCode key)
 {
     switch (key) {
     case EKeyCode::Escape: return Engine::KeyCode::Escape;
@@ -14,16 +12,14 @@ Engine::KeyCode EngineKey(EKeyCode key)
     return Engine::KeyCode::None;
 }
 
-} // namespace
-
 bool EngineKeyboard::GetKeyDown(EKeyCode key) const
 {
-    return Engine::Input::GetKeyDown(EngineKey(key));
+    return Engine::Input::GetKeyDown(ToEngineKey(key));
 }
 
 bool EngineKeyboard::GetKeyUp(EKeyCode key) const
 {
-    return Engine::Input::GetKeyUp(EngineKey(key));
+    return Engine::Input::GetKeyUp(ToEngineKey(key));
 }
 
 } // namespace Core::UserInput

@@ -2,8 +2,11 @@
 // The game's keys read from the engine's keys of this frame, so the window and a scripted
 // timeline drive the back button and the screenshot key alike.
 #include "core/input/IKeyboard.h"
+#include "engine/input/KeyCode.h"
 
 namespace Core::UserInput {
+
+Engine::KeyCode ToEngineKey(EKeyCode key);
 
 class EngineKeyboard final : public IKeyboard {
 public:

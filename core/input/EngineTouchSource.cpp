@@ -3,9 +3,7 @@
 #include "engine/input/Input.h"
 
 namespace Core::UserInput {
-namespace {
-
-ETouchPhase PhaseOf(Engine::TouchPhase phase)
+ETouchPhase ToTouchPhase(Engine::TouchPhase phase)
 {
     switch (phase) {
     case Engine::TouchPhase::Began: return ETouchPhase::Began;
@@ -16,8 +14,6 @@ ETouchPhase PhaseOf(Engine::TouchPhase phase)
     }
     return ETouchPhase::Canceled;
 }
-
-} // namespace
 
 int EngineTouchSource::TouchCount() const
 {
@@ -30,7 +26,7 @@ TouchInfo EngineTouchSource::GetTouch(int index) const
     TouchInfo info;
     info.Position = touch.position;
     info.DeltaPosition = touch.deltaPosition;
-    info.Phase = PhaseOf(touch.phase);
+    info.Phase = ToTouchPhase(touch.phase);
     return info;
 }
 

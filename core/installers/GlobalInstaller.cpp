@@ -2,8 +2,6 @@
 
 #include "core/settings/GameSettingsManager.h"
 #include "content/ui/LoadingScreenTemplate.h"
-#include "core/input/EngineKeyboard.h"
-#include "core/input/IKeyboard.h"
 #include "core/scenes/DefaultSceneLoader.h"
 #include "core/scenes/ISceneLoader.h"
 #include "core/ui/loading/LoadingScreen.h"
@@ -34,8 +32,6 @@ void GlobalInstaller::InstallBindings(Engine::DiContainer& container)
     // Made at start: settings.cfg is read before the main scene exists.
     container.Bind<GameSettingsManager>().AsSingle().FromNewObject().NonLazy();
     container.Bind<UI::LoadingScreen>().FromTemplate(Content::LoadingScreenTemplate()).AsSingle();
-    // The back key and the screenshot key read the engine's keys: the window's or a script's.
-    container.Bind<Core::UserInput::IKeyboard>().To<Core::UserInput::EngineKeyboard>().AsSingle();
     container.Bind<Utils::ScreenshotTool>().FromNewObject().AsSingle().NonLazy();
     container.Bind<Scenes::ISceneLoader>().To<Scenes::DefaultSceneLoader>().FromTemplate(SceneLoaderTemplate()).AsSingle();
 }

@@ -1,5 +1,8 @@
 #include "services/platform/SdkWindowsInputGate.h"
 
+#include "core/input/EngineKeyboard.h"
+#include "core/input/EngineTouchSource.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -10,21 +13,6 @@ namespace Services {
 namespace {
 
 using Core::UserInput::EKeyCode;
-using Core::UserInput::ETouchPhase;
-
-ETouchPhase PhaseOf(Engine::TouchPhase phase)
-{
-    switch (phase) {
-    case Engine::TouchPhase::Began: return ETouchPhase::Began;
-    case Engine::TouchPhase::Moved: return ETouchPhase::Moved;
-    case Engine::TouchPhase::Stationary: return ETouchPhase::Stationary;
-    case Engine::TouchPhase::Ended: return ETouchPhase::Ended;
-    case Engine::TouchPhase::Canceled: return ETouchPhase::Canceled;
-    }
-    return ETouchPhase::Canceled;
-}
-
-Engine::KeyCode KeyOf(EKeyCode key) { return key == EKeyCode::Escape ? Engine::KeyCode::Escape : Engine::KeyCode::P; }
 
 } // namespace
 
@@ -57,14 +45,14 @@ void SdkWindowsInputGate::Refresh() const
                 _heldFingers.insert(touch.fingerId);
             continue;
         }
-        _touches.push_back({touch.position, touch.deltaPosition, PhaseOf(touch.phase)});
+        _touches.push_back({touch.position, touch.deltaPosition, Core::UserInput::ToTouchPhase(touch.phase)});
     }
 
     _keysDown.clear();
     _keysUp.clear();
     for (EKeyCode key : {EKeyCode::Escape, EKeyCode::P}) {
         const int id = static_cast<int>(key);
-        const Engine::KeyCode code = KeyOf(key);
+        const Engine::KeyCode code = Core::UserInput::ToEngineKey(key);
         if (Engine::Input::GetKeyDown(code) && !up) _heldKeys.erase(id);
         if (up || _heldKeys.contains(id)) {
             if (Engine::Input::GetKey(code)) _heldKeys.insert(id);

@@ -13,6 +13,13 @@
 
 namespace {
 
+std::string DocumentWithNetwork(const std::string& network)
+{
+    KestroTesting::ConfigDocument document;
+    document.networks = "[" + network + "]";
+    return document.Text();
+}
+
 using Services::AdsConfigFile;
 
 class AdsConfigFileTest : public Engine::Testing::FrameDriver {
@@ -27,7 +34,7 @@ protected:
 
 TEST_F(AdsConfigFileTest, AUsableConfigurationIsStoredAsTheBackup)
 {
-    const std::string text = KestroTesting::ConfigDocument{"[" + KestroTesting::Network(1, 2, "vendorads", "video", "1") + "]"}.Text();
+    const std::string text = DocumentWithNetwork(KestroTesting::Network(1, 2, "vendorads", "video", "1"));
     ASSERT_TRUE(AdsConfigFile::StoreAsBackup(Write("config.json", text)));
     EXPECT_EQ(kestro::Config::ConfigurationBackup::GetLastSavedConfig(), text);
 }
@@ -52,7 +59,7 @@ TEST_F(AdsConfigFileTest, AnythingElseIsRefusedAndStoresNothing)
         {"not JSON", "{\"app_id\": "},
         {"not an object", "[1, 2]"},
         {"a timestamp that is no number", badTimestamp.Text()},
-        {"a network weight that is no number", KestroTesting::ConfigDocument{"[" + KestroTesting::Network(1, 2, "a", "video", "x") + "]"}.Text()},
+        {"a network weight that is no number", DocumentWithNetwork(KestroTesting::Network(1, 2, "a", "video", "x"))},
         {"too large", std::string(AdsConfigFile::MaxBytes + 1, ' ')},
     };
     for (const Case& c : cases) {

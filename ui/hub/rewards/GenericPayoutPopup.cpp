@@ -108,8 +108,8 @@ void GenericPayoutPopup::ShowCurrencies(const Career::RewardPayout& payout)
     SetShown(_widgets.RewardPremium, payout.Premium > 0);
     _playGoldAnimation = payout.Gold > 0;
     _playPremiumAnimation = payout.Premium > 0;
-    SetText(_widgets.RewardGoldText, "+" + std::to_string(payout.Gold));
-    SetText(_widgets.RewardPremiumText, "+" + std::to_string(payout.Premium));
+    SetText(_widgets.RewardGoldText, Engine::Format("+{0}", payout.Gold));
+    SetText(_widgets.RewardPremiumText, Engine::Format("+{0}", payout.Premium));
     if (_widgets.RewardGoldText)
         LabelAutoWidthUtil::AutoSizeWidth(*_widgets.RewardGoldText);
     if (_widgets.RewardPremiumText)
@@ -132,7 +132,7 @@ void GenericPayoutPopup::ShowPacks(const Career::RewardPayout& payout)
     const auto showPack = [](Engine::GameObject* pack, Engine::Label* amount, int count) {
         SetShown(pack, count > 0);
         SetShown(amount, count > 1);
-        SetText(amount, "x" + std::to_string(count));
+        SetText(amount, Engine::Format("x{0}", count));
     };
     showPack(_widgets.CommonPack, _widgets.CommonPacksAmount, payout.CommonPacksCount);
     showPack(_widgets.RarePack, _widgets.RarePacksAmount, payout.RarePacksCount);
