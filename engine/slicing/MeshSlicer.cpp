@@ -116,18 +116,26 @@ struct PointKey {
 void AddCaps(const std::vector<std::pair<Vector3, Vector3>>& segments, const Plane& plane, float quantum, PieceBuilder& positive,
              PieceBuilder& negative, int capSubMesh)
 {
-    // Welded points and, per point, the segments that touch it.
-    std::map<PointKey, uint32_t> ids;
+    // Welded points (within `quantum`, also across grid cell borders: the neighbouring cells
+    // are searched) and, per point, the segments that touch it.
+    std::multimap<PointKey, uint32_t> grid;
     std::vector<Vector3> points;
     std::vector<std::vector<size_t>> touching;
     auto idOf = [&](Vector3 p) {
         const PointKey key{std::llround(p.x / quantum), std::llround(p.y / quantum), std::llround(p.z / quantum)};
-        auto [it, added] = ids.try_emplace(key, static_cast<uint32_t>(points.size()));
-        if (added) {
-            points.push_back(p);
-            touching.emplace_back();
-        }
-        return it->second;
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    const auto range = grid.equal_range(PointKey{key.x + dx, key.y + dy, key.z + dz});
+                    for (auto it = range.first; it != range.second; ++it)
+                        if ((points[it->second] - p).sqrMagnitude() <= quantum * quantum)
+                            return it->second;
+                }
+        const auto id = static_cast<uint32_t>(points.size());
+        grid.insert({key, id});
+        points.push_back(p);
+        touching.emplace_back();
+        return id;
     };
     std::vector<std::pair<uint32_t, uint32_t>> edges;
     for (const auto& [a, b] : segments) {
@@ -235,8 +243,13 @@ bool MeshSlicer::Split(const Mesh& mesh, const Plane& plane, Mesh& positive, Mes
         const auto edge = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
         auto it = cuts.find(edge);
         if (it == cuts.end()) {
-            const float t = distance[edge.first] / (distance[edge.first] - distance[edge.second]);
-            const Vertex v = Lerp(ReadVertex(mesh, edge.first), ReadVertex(mesh, edge.second), t);
+            // Walked from the lesser position, so edges that faces keep apart (seams, hard
+            // edges) cut at the very same point and the cap outline welds exactly.
+            const Vector3 pa = positions[edge.first], pb = positions[edge.second];
+            const bool swap = std::tie(pb.x, pb.y, pb.z) < std::tie(pa.x, pa.y, pa.z);
+            const uint32_t from = swap ? edge.second : edge.first, to = swap ? edge.first : edge.second;
+            const float t = distance[from] / (distance[from] - distance[to]);
+            const Vertex v = Lerp(ReadVertex(mesh, from), ReadVertex(mesh, to), t);
             it = cuts.insert({edge, {pos.Add(v), neg.Add(v)}}).first;
         }
         return it->second;
@@ -271,7 +284,9 @@ bool MeshSlicer::Split(const Mesh& mesh, const Plane& plane, Mesh& positive, Mes
                 segments.emplace_back(cutPositions[0], cutPositions[1]);
         }
     }
-    const float quantum = std::max(mesh.bounds().size().magnitude() * 1e-6f, 1e-9f);
+    // Cut points closer than this are one point: seams repeat vertices whose positions differ
+    // by rounding.
+    const float quantum = std::max(mesh.bounds().size().magnitude() * 1e-5f, 1e-9f);
     AddCaps(segments, plane, quantum, pos, neg, subMeshes);
     pos.Build(positive);
     neg.Build(negative);

@@ -196,6 +196,38 @@ TEST_F(Slicing, ConcaveAndHoledCutsAreCappedExactly)
     }
 }
 
+TEST_F(Slicing, ManyObliqueCutsOfMeshesWithSeamsGiveClosedPieces)
+{
+    // The sphere repeats its vertices along the UV seam and the frame along every hard edge:
+    // cut points there must weld into one outline.
+    struct Solid {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 centre;
+    } solids[] = {{"sphere", PrimitiveMeshes::Sphere(0.5f, 24, 16), Vector3::zero()}, {"frame", Blocks(Ring(3)), Vector3(1, 1, 0)}};
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) - 0.5f;
+    };
+    for (const Solid& solid : solids) {
+        SCOPED_TRACE(solid.name);
+        ASSERT_TRUE(IsClosed(*solid.mesh));
+        const float volume = Volume(*solid.mesh);
+        for (int i = 0; i < 40; ++i) {
+            const Vector3 normal(next(), next(), next());
+            const Vector3 point = solid.centre + Vector3(next(), next(), next()) * 0.4f;
+            Mesh positive, negative;
+            if (!MeshSlicer::Split(*solid.mesh, Plane(normal.normalized(), point), positive, negative))
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(IsClosed(positive));
+            EXPECT_TRUE(IsClosed(negative));
+            EXPECT_NEAR(Volume(positive) + Volume(negative), volume, 1e-3f);
+        }
+    }
+}
+
 TEST_F(Slicing, PiecesTakeTheSourcePoseAndTheWorldPlane)
 {
     GameObject* cube = MakeCube();
