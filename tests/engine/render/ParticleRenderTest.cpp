@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderer.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -217,6 +218,29 @@ TEST_F(GlesParticleRendering, MeshParticlesTurnWithTheirRotationAndFollowTheObje
     Footprint standing = Find(*image, IsRed);
     EXPECT_GT(standing.height(), 3 * standing.width());
     EXPECT_NEAR(standing.height(), lying.width(), 2);
+}
+
+TEST_F(GlesParticleRendering, LitParticlesTurnTheirNormalsWithThem)
+{
+    Camera* camera = MakeCamera(Vector3(0, 0, -4));
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetForward(Vector3::forward()); // onto the quad's front
+    sun->AddComponent<Light>();
+    auto lit = ParticleMaterial();
+    lit->SetFloat("_Lit", 1.0f);
+    ParticleSystem* ps = MakeSystem(ParticleRenderMode::Mesh, ParticleAlignment::World, lit);
+    ps->renderer.meshes = {PrimitiveMeshes::Quad()};
+    ps->Emit(At(Vector3::zero(), 2.0f, Color(1, 0, 0, 1)), 1);
+    const int facing = Shoot(camera)->GetPixel32(32, 32).r;
+
+    std::vector<Particle> particles(1);
+    ps->GetParticles(particles);
+    particles[0].rotation3D = Vector3(0, 60, 0); // half the light falls on it
+    ps->SetParticles(particles);
+    const int turned = Shoot(camera)->GetPixel32(32, 32).r;
+    EXPECT_GT(facing, 180);
+    EXPECT_LT(turned, facing - 50);
+    EXPECT_GT(turned, 60);
 }
 
 TEST_F(GlesParticleRendering, AMaterialWithoutInstancingFallsBackToTheParticleShader)

@@ -171,6 +171,7 @@ TEST_F(Slicing, ConcaveAndHoledCutsAreCappedExactly)
         {"U", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {2, 1, 0}, {0, 2, 0}, {2, 2, 0}}, {0, 0, 1}, {0, 0, 0}, 7.0f, 3.5f},
         {"frame", Ring(3), {0, 0, -1}, {0, 0, 0.1f}, 8.0f, 8 * 0.6f},
         {"frame, oblique", Ring(3), {0.05f, 0.1f, 1}, {1, 1, 0}, 8.0f, -1},
+        {"two blocks touching along an edge", {{0, 0, 0}, {1, 1, 0}}, {0, 0, 1}, {0, 0, 0.3f}, 2.0f, 0.4f},
         {"frame with an island", frameWithIsland, {0, 0, 1}, {0, 0, -0.25f}, 17.0f, 17 * 0.75f},
     };
     for (const Case& c : cases) {
