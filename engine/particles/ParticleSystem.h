@@ -1,8 +1,8 @@
 #pragma once
 // A CPU particle system: a fixed capacity of particles emitted by rate or by script, moved by
 // their velocity and removed when their lifetime runs out, simulated in the object's local
-// space or in world space. The GLES renderer draws the particles (instanced meshes or
-// billboards) from particles() and renderer().
+// space or in world space. Cameras draw the particles from particles() and renderer(): one
+// instanced draw per mesh (ParticleBatchBuilder), meshes or billboards.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"

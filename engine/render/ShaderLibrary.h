@@ -5,7 +5,7 @@
 //
 // Conventions every shader follows:
 // - attributes: layout(location = 0) a_Position, 1 a_Normal, 2 a_Tangent (vec4), 3 a_Color,
-//   4..7 a_UV0..a_UV3;
+//   4..7 a_UV0..a_UV3; instanced particle shaders add 8..10 (see ParticleShader.h);
 // - varyings from the standard vertex stage: v_WorldPosition, v_Normal (world), v_Color,
 //   v_UV0..v_UV3;
 // - per-draw uniforms: u_Model, u_View, u_Projection (mat4), u_NormalMatrix (mat3),
