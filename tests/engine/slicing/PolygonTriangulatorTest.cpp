@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Engine {
 namespace {
@@ -99,11 +101,11 @@ TEST(PolygonTriangulator, ManyPointsOnACircleWithAHole)
     Loop outer, inner;
     const int n = 64;
     for (int i = 0; i < n; ++i) {
-        const double a = 2.0 * M_PI * i / n;
+        const double a = 2.0 * std::numbers::pi * i / n;
         outer.push_back({10.0 * std::cos(a), 10.0 * std::sin(a)});
         inner.push_back({3.0 + 2.0 * std::cos(-a), 1.0 + 2.0 * std::sin(-a)});
     }
-    const double polygonArea = 0.5 * n * std::sin(2.0 * M_PI / n);
+    const double polygonArea = 0.5 * n * std::sin(2.0 * std::numbers::pi / n);
     const Filled f = Fill({outer, inner});
     EXPECT_NEAR(f.area, polygonArea * (100.0 - 4.0), 1e-6);
     EXPECT_TRUE(f.allCcw);
