@@ -33,12 +33,11 @@ void GlParticleBatch::Upload(std::span<const ParticleInstance> instances)
 {
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     const auto bytes = static_cast<GLsizeiptr>(instances.size_bytes());
-    if (instances.size() > _capacity) {
-        // Grow with room to spare, so a slowly growing system does not reallocate every frame.
+    // Grown with room to spare, so a slowly growing system does not reallocate every frame;
+    // given new storage each time, so the draw of the batch before need not finish first.
+    if (instances.size() > _capacity)
         _capacity = std::max(instances.size(), _capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(ParticleInstance)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(ParticleInstance)), nullptr, GL_STREAM_DRAW);
     if (bytes > 0)
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
