@@ -93,8 +93,14 @@ void ParticleBatchBuilder::Build(const ParticleSystem& system, Vector3 cameraPos
         batch.FacesCamera = settings.alignment == ParticleAlignment::View;
         if (settings.alignment == ParticleAlignment::Local)
             batch.Basis = Matrix4x4::Rotate(system.transform()->rotation());
-        batch.Instances.reserve(counts[m]);
+        batch.Instances.resize(counts[m]);
     }
+
+    // Written through plain cursors: the batch list may not move while they are in use.
+    std::vector<ParticleInstance*> cursor(meshes.size(), nullptr);
+    for (std::size_t m = 0; m < meshes.size(); ++m)
+        if (batchOfMesh[m] >= 0)
+            cursor[m] = out[static_cast<std::size_t>(batchOfMesh[m])].Instances.data();
 
     const Matrix4x4 toWorld = system.simulationToWorld();
     std::vector<float> largest(meshes.size(), 0.0f);
@@ -102,7 +108,7 @@ void ParticleBatchBuilder::Build(const ParticleSystem& system, Vector3 cameraPos
     std::vector<Vector3> hi(meshes.size(), Vector3(-INFINITY, -INFINITY, -INFINITY));
     for (const Particle& p : particles) {
         const std::size_t m = static_cast<std::size_t>(meshOf(p));
-        ParticleInstance& instance = out[static_cast<std::size_t>(batchOfMesh[m])].Instances.emplace_back();
+        ParticleInstance& instance = *cursor[m]++;
         instance.Position = toWorld.MultiplyPoint3x4(p.position);
         instance.Size = p.startSize;
         instance.Rotation = EulerRotation(p.rotation3D);
