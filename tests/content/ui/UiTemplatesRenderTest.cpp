@@ -1,5 +1,14 @@
 // The UI templates drawn headless: the loading overlay and a reward popup look like themselves.
+#include "career/levels/LevelSystem.h"
+#include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/signals/SignalCatalogue.h"
+#include "engine/signals/SignalBus.h"
+#include "tests/support/MemoryPersistentManager.h"
+#include "content/ui/ResourcesPanelTemplate.h"
+#include "core/ui/resources/ResourcesPanel.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "core/ui/loading/LoadingScreen.h"
 #include "engine/core/World.h"
@@ -56,10 +65,29 @@ TEST(UiTemplatesRenderTest, LoadingScreenShowsArtTextAndBar)
     EXPECT_GT(CountNear(*image, 255, 255, 255, 10), 200); // the text
 }
 
+// A player at level 1 with 60 of the 100 experience the level needs.
+struct LevelFixture {
+    LevelFixture()
+    {
+        Core::Signals::AllSignals::ForEach([this]<typename T>() { bus.DeclareSignal<T>(); });
+        Career::LevelSystem::Settings settings;
+        settings.Levels = {{100, false, ""}, {200, false, ""}};
+        level = std::make_unique<Career::LevelSystem>(settings);
+        level->Construct(persistent, bus, nullptr, nullptr);
+        persistent.State->LevelSaveData.Level = 1;
+        persistent.State->LevelSaveData.Experience = 60;
+    }
+    Engine::Testing::MemoryPersistentManager persistent;
+    Engine::SignalBus bus;
+    std::unique_ptr<Career::LevelSystem> level;
+};
+
 TEST(UiTemplatesRenderTest, RewardPopupShowsTheCardAfterItsSlide)
 {
     auto image = Render("reward_popup.png", [](Engine::World& world) {
+        LevelFixture levels;
         Engine::DiContainer container;
+        container.BindInstance(*levels.level);
         Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
         Content::UiBuild::Rect(canvas)->Stretch();
         Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
@@ -73,6 +101,96 @@ TEST(UiTemplatesRenderTest, RewardPopupShowsTheCardAfterItsSlide)
         GTEST_SKIP() << "no headless OpenGL ES";
     EXPECT_GT(CountNear(*image, 242, 178, 38), 5000); // the header
     EXPECT_GT(CountNear(*image, 51, 173, 82), 2000);  // the claim button
+    EXPECT_GT(CountNear(*image, 140, 102, 242), 1000); // the level bar's fill
+    EXPECT_GT(CountNear(*image, 15, 18, 26, 8), 1000);   // and the rest of its track
+}
+
+// The large bar with its widest amounts, drawn over a dim backdrop.
+TEST(UiTemplatesRenderTest, ResourcesBarShowsItsPillsWithIconsAndAmounts)
+{
+    auto image = Render("resources_bar.png", [](Engine::World& world) {
+        Engine::DiContainer container;
+        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Content::UiBuild::Rect(canvas)->Stretch();
+        Content::UiBuild::Box("Backdrop", canvas->transform(), Engine::Color(0.3f, 0.42f, 0.55f))->rectTransform()->Stretch();
+        Engine::GameObject* go = container.InstantiateWithInjection(Content::ResourcesPanelTemplate(), canvas->transform());
+        go->GetComponent<UI::ResourcesPanel>()->ShowLargeBar(false);
+        const char* amounts[] = {"999999", "1250", "48"};
+        int i = 0;
+        for (const char* pill : {"LargeBar/Gold/Amount", "LargeBar/Premium/Amount", "LargeBar/Likes/Amount"})
+            go->FindChild(pill)->GetComponent<Engine::Label>()->SetText(amounts[i++]);
+        world.Step();
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_GT(CountNear(*image, 27, 35, 48, 12), 3000);   // the dark pills over the backdrop
+    EXPECT_GT(CountNear(*image, 255, 204, 38, 30), 200);  // the gold coin
+    EXPECT_GT(CountNear(*image, 250, 77, 115, 30), 100);  // the heart
+    EXPECT_GT(CountNear(*image, 255, 255, 255, 10), 300); // the amounts and plus signs
+}
+
+TEST(UiTemplatesRenderTest, PacksPopupShowsThePacksAndTheLevel)
+{
+    auto image = Render("reward_popup_packs.png", [](Engine::World& world) {
+        LevelFixture levels;
+        Engine::DiContainer container;
+        container.BindInstance(*levels.level);
+        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
+        Content::UiBuild::Rect(canvas)->Stretch();
+        Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
+        Career::RewardPayout payout;
+        payout.PayoutType = Career::ERewardPayoutType::Packs;
+        payout.CommonPacksCount = 1;
+        payout.LegendaryPacksCount = 3;
+        go->GetComponent<UI::GenericPayoutPopup>()->Show(payout, [] {});
+        world.StepSeconds(0.6);
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_GT(CountNear(*image, 242, 153, 25, 20), 1000); // the legendary pack
+    EXPECT_GT(CountNear(*image, 140, 153, 173, 20), 1000); // the common pack
+}
+
+// Accepting a gold payout: the coins are on their way from the popup to the bar's coin.
+TEST(UiTemplatesRenderTest, CoinsFlyFromThePopupToTheResourcesBar)
+{
+    auto image = Render("reward_flight.png", [](Engine::World& world) {
+        LevelFixture levels;
+        Engine::DiContainer container;
+        container.BindInstance(*levels.level);
+        container.BindInstance(levels.bus);
+        container.Bind<UI::RewardAnimationFlyingParticles>().FromTemplate(Content::FlyingIconsTemplate("gold")).AsSingle().WithId("gold");
+        Engine::GameObject* ui = Content::UiBuild::CanvasRoot("UI", nullptr, 0, false);
+        Content::UiBuild::Rect(ui)->Stretch();
+        Content::ResourcesPanelTemplate().build(ui->transform());
+        auto* manager = ui->AddComponent<UI::UIManager>();
+        container.InjectGameObject(*ui);
+        container.BindInstance(*manager);
+        ui->SetActive(true);
+        manager->Show<UI::ResourcesPanel>();
+
+        Engine::GameObject* popups = Content::UiBuild::CanvasRoot("Popups", nullptr, 500, true);
+        Content::UiBuild::Rect(popups)->Stretch();
+        Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), popups->transform());
+        Career::RewardPayout payout;
+        payout.Gold = 250;
+        auto* popup = go->GetComponent<UI::GenericPayoutPopup>();
+        popup->Show(payout, [] {});
+        world.StepSeconds(0.5);
+        popup->OnAcceptPressed();
+        world.StepSeconds(0.45);
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    // Coins between the card and the bar: the band above the card holds coin gold.
+    int coins = 0;
+    for (int y = Height * 6 / 100; y < Height * 22 / 100; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * Width + x) * 4; // rows from the top
+            if (std::abs(image->Rgba[i] - 255) < 30 && std::abs(image->Rgba[i + 1] - 204) < 30 && std::abs(image->Rgba[i + 2] - 38) < 40)
+                ++coins;
+        }
+    EXPECT_GT(coins, 100);
 }
 
 } // namespace
