@@ -4,7 +4,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/particles/ParticlesOverUI.h"
 #include "core/ui/particles/ParticlesUI2d.h"
-#include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/ui/rewards/RewardsAnimationsInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 
@@ -13,9 +13,10 @@ namespace Core::Installers {
 void UIInstaller::InstallBindings(Engine::DiContainer& container)
 {
     container.BindInstance(_uiManager);
-    // The reward fly-ins, one per kind; each is made from its template when first asked for.
-    for (const char* id : {"gold", "premium", "exp", "likes"})
-        container.Bind<UI::RewardAnimationFlyingParticles>().FromTemplate(Content::FlyingIconsTemplate(id)).AsSingle().WithId(id);
+    using Rewards = UI::RewardsAnimationsInstaller;
+    Rewards rewards({Content::FlyingIconsTemplate(Rewards::GoldId), Content::FlyingIconsTemplate(Rewards::PremiumId),
+                     Content::FlyingIconsTemplate(Rewards::ExpId), Content::FlyingIconsTemplate(Rewards::LikesId)});
+    container.Install(rewards);
     // The UI particle layers are authored under the UI canvas.
     Engine::GameObject* canvas = _uiManager.gameObject();
     if (auto* particles = canvas->GetComponentInChildren<UI::ParticlesUI2d>(true))

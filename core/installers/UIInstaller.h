@@ -1,5 +1,6 @@
 #pragma once
-// The main scene's UI objects: the UI manager, the UI particle layers and the dialogue manager.
+// The main scene's UI objects: the UI manager, the reward fly-ins, the UI particle layers (and
+// the dialogue manager once it is built).
 #include "engine/di/IInstaller.h"
 
 namespace UI {

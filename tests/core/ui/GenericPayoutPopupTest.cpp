@@ -8,6 +8,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/resources/ResourcesPanel.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/ui/rewards/RewardsAnimationsInstaller.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"
@@ -23,8 +24,9 @@ protected:
     {
         container.Bind<Engine::SignalBus>().AsSingle();
         Core::Signals::AllSignals::ForEach([this]<typename T>() { container.Resolve<Engine::SignalBus>()->DeclareSignal<T>(); });
-        for (const char* id : {"gold", "premium"})
-            container.Bind<UI::RewardAnimationFlyingParticles>().FromTemplate(Content::FlyingIconsTemplate(id)).AsSingle().WithId(id);
+        UI::RewardsAnimationsInstaller rewards({Content::FlyingIconsTemplate("gold"), Content::FlyingIconsTemplate("premium"),
+                                                Content::FlyingIconsTemplate("exp"), Content::FlyingIconsTemplate("likes")});
+        container.Install(rewards);
     }
 
     // The UI canvas with the resources bar as a static panel.

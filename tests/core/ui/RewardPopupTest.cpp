@@ -1,5 +1,6 @@
 #include "core/ui/rewards/ARewardPayoutPopup.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/ui/rewards/RewardsAnimationsInstaller.h"
 #include "core/ui/rewards/RewardsPopupsManager.h"
 #include "engine/core/Transform.h"
 #include "tests/support/FrameDriver.h"
@@ -216,6 +217,30 @@ TEST_F(FlyingIconsTest, ZeroCountStillStopsRunningFlights)
     icons->Play(0, *start, *end, 2);
     EXPECT_FALSE(icons->IsAnimating());
     EXPECT_EQ(icons->SortingOrder(), 2);
+}
+
+TEST_F(FlyingIconsTest, FourKindsBoundByIdEachMadeOnceFromItsTemplate)
+{
+    int built = 0;
+    const auto icons = [&built](const std::string& name) {
+        return Engine::Template([&built, name](Engine::Transform* parent) {
+            ++built;
+            auto* go = Engine::GameObject::Create(name, parent, false);
+            go->AddComponent<UI::RewardAnimationFlyingParticles>();
+            return go;
+        });
+    };
+    Engine::DiContainer container;
+    UI::RewardsAnimationsInstaller installer({icons("Gold"), icons("Premium"), icons("Exp"), icons("Likes")});
+    container.Install(installer);
+    container.Start();
+    EXPECT_EQ(built, 0); // made on first need
+    for (const char* id : {"gold", "premium", "exp", "likes"}) {
+        auto* first = container.Resolve<UI::RewardAnimationFlyingParticles>(id);
+        EXPECT_EQ(container.Resolve<UI::RewardAnimationFlyingParticles>(id), first) << id;
+    }
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(container.Resolve<UI::RewardAnimationFlyingParticles>("exp")->name(), "Exp");
 }
 
 } // namespace

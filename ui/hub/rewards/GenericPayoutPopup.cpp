@@ -7,6 +7,7 @@
 #include "core/ui/layout/LabelAutoWidthUtil.h"
 #include "core/ui/resources/ResourcesPanel.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/ui/rewards/RewardsAnimationsInstaller.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -54,8 +55,8 @@ void GenericPayoutPopup::Inject(Engine::DiContainer& container)
 {
     _levelSystem = container.TryResolve<Career::LevelSystem>();
     _uiManager = container.TryResolve<UIManager>();
-    _goldAnimation = container.TryResolve<RewardAnimationFlyingParticles>("gold");
-    _premiumAnimation = container.TryResolve<RewardAnimationFlyingParticles>("premium");
+    _goldAnimation = container.TryResolve<RewardAnimationFlyingParticles>(RewardsAnimationsInstaller::GoldId);
+    _premiumAnimation = container.TryResolve<RewardAnimationFlyingParticles>(RewardsAnimationsInstaller::PremiumId);
     _carsCollection = container.TryResolve<Core::Catalogues::CarsCollection>();
 }
 
