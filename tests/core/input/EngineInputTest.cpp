@@ -3,6 +3,7 @@
 #include "core/input/EngineKeyboard.h"
 #include "core/input/InputManager.h"
 #include "core/ui/BackButton.h"
+#include "core/utils/ScreenshotTool.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,22 @@ TEST_F(EngineInputTest, TheBackKeyOfTheTimelineClicksTheTopBackButton)
     script.Key(0.1, Engine::KeyCode::Escape);
     StepSeconds(0.5);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EngineInputTest, TheScreenshotKeyOfTheTimelineCapturesOnce)
+{
+    Engine::DiContainer container;
+    EngineKeyboard keyboard;
+    container.BindInstance<Core::UserInput::IKeyboard>(keyboard);
+    auto* go = Create("ScreenshotTool", nullptr, false);
+    container.Inject(*go->AddComponent<Utils::ScreenshotTool>());
+    go->SetActive(true);
+    script.Key(0.1, Engine::KeyCode::P, 0.2);
+    StepSeconds(0.6);
+    int captures = 0;
+    for (const auto& line : log().Lines(Engine::LogLevel::Info))
+        captures += line.rfind("Capturing: QZV_", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(captures, 1);
 }
 
 } // namespace
