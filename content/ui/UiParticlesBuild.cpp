@@ -81,6 +81,7 @@ UI::ParticlesOverUI* BuildParticlesOverUI(Engine::Transform* canvas)
     Engine::GameObject* cameraObject = Engine::GameObject::Create("ParticlesOverUICamera", stage->transform());
     cameraObject->transform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetDepth(-1.0f); // drawn before the UI shows its texture
     Engine::GameObject* sparklesObject = Engine::GameObject::Create("Sparkles", stage->transform());
     auto* sparkles = sparklesObject->AddComponent<Engine::ParticleSystem>();
     sparkles->main.playOnAwake = false;
