@@ -82,20 +82,26 @@ struct LevelFixture {
     std::unique_ptr<Career::LevelSystem> level;
 };
 
+// The generic popup for a payout, shown and slid into place, for a player at level 1.
+void ShowPopupInPlace(Engine::World& world, const Career::RewardPayout& payout)
+{
+    LevelFixture levels;
+    Engine::DiContainer container;
+    container.BindInstance(*levels.level);
+    Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
+    Content::UiBuild::Rect(canvas)->Stretch();
+    Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
+    go->GetComponent<UI::GenericPayoutPopup>()->Show(payout, [] {});
+    world.StepSeconds(0.6);
+}
+
 TEST(UiTemplatesRenderTest, RewardPopupShowsTheCardAfterItsSlide)
 {
     auto image = Render("reward_popup.png", [](Engine::World& world) {
-        LevelFixture levels;
-        Engine::DiContainer container;
-        container.BindInstance(*levels.level);
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
-        Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
         Career::RewardPayout payout;
         payout.Gold = 100;
         payout.Premium = 5;
-        go->GetComponent<UI::GenericPayoutPopup>()->Show(payout, [] {});
-        world.StepSeconds(0.6);
+        ShowPopupInPlace(world, payout);
     });
     if (!image)
         GTEST_SKIP() << "no headless OpenGL ES";
@@ -132,18 +138,11 @@ TEST(UiTemplatesRenderTest, ResourcesBarShowsItsPillsWithIconsAndAmounts)
 TEST(UiTemplatesRenderTest, PacksPopupShowsThePacksAndTheLevel)
 {
     auto image = Render("reward_popup_packs.png", [](Engine::World& world) {
-        LevelFixture levels;
-        Engine::DiContainer container;
-        container.BindInstance(*levels.level);
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
-        Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
         Career::RewardPayout payout;
         payout.PayoutType = Career::ERewardPayoutType::Packs;
         payout.CommonPacksCount = 1;
         payout.LegendaryPacksCount = 3;
-        go->GetComponent<UI::GenericPayoutPopup>()->Show(payout, [] {});
-        world.StepSeconds(0.6);
+        ShowPopupInPlace(world, payout);
     });
     if (!image)
         GTEST_SKIP() << "no headless OpenGL ES";
