@@ -23,9 +23,13 @@
 #include "career/wallet/ITransactionManager.h"
 #include "career/wallet/TransactionManager.h"
 #include "career/wallet/WalletService.h"
+#include "core/haptics/VibrationsManager.h"
+#include "core/settings/GameSettingsManager.h"
 #include "detailing/tools/ToolsSettings.h"
 #include "detailing/tools/ToolsSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/di/Template.h"
 
 #include <memory>
 
@@ -39,6 +43,20 @@ void BindInstanceInjectedLater(Engine::DiContainer& container, std::shared_ptr<T
 {
     container.BindInstance(instance);
     container.QueueForInject(*instance);
+}
+
+// Haptics follow the player's vibration option, read at every pulse.
+Engine::Template VibrationsManagerTemplate(Engine::DiContainer& container)
+{
+    return Engine::Template(
+        [&container](Engine::Transform* parent) {
+            auto* go = Engine::GameObject::Create("VibrationsManager", parent, false);
+            auto* manager = go->AddComponent<VibrationsManager>();
+            if (auto* settings = container.TryResolve<GameSettingsManager>())
+                manager->SetVibrationsSetting([settings] { return settings->Settings().Vibrations; });
+            return go;
+        },
+        true, "VibrationsManager");
 }
 
 } // namespace
@@ -75,6 +93,7 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();
+    container.Bind<VibrationsManager>().FromTemplate(VibrationsManagerTemplate(container)).AsSingle();
 
     BindInstanceInjectedLater(container,
                               std::make_shared<Career::PartsPackSystem>(Career::PartsPackSystem::LoadSettings()));

@@ -12,6 +12,7 @@
 #include "career/rewards/RewardSystem.h"
 #include "career/rewards/RewardsCollection.h"
 #include "career/rewards/RewardsLevelingSystem.h"
+#include "core/haptics/VibrationsManager.h"
 #include "core/installers/GameComposition.h"
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
@@ -47,6 +48,7 @@ TEST_F(CareerCoreBindingsTest, MainSceneResolvesTheCareerCore)
     EXPECT_EQ(main->Resolve<Career::PartsPackSystem>()->RarePackPremiumPrice(), 20);
     EXPECT_EQ(main->Resolve<Career::ParkingSettings>()->SlotsPrices.size(), 3u);
     EXPECT_GT(main->Resolve<Career::GameJobDeliverySettings>()->Free.DurationInSeconds, 0);
+    EXPECT_NE(main->Resolve<Core::VibrationsManager>(), nullptr);
 }
 
 TEST_F(CareerCoreBindingsTest, NewSaveStartsWithTheStartingParkingSlots)
