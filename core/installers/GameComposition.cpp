@@ -34,6 +34,12 @@ GameComposition::GameComposition(Engine::World& world) : _world(world), _project
 GameComposition::~GameComposition()
 {
     *_alive = false;
+    // Scene objects hold references into the containers: they go while the containers still stand.
+    Engine::SceneManager& scenes = Engine::SceneManager::Of(_world);
+    scenes.UnloadScene(MainSceneId);
+    scenes.UnloadScene(BootSceneId);
+    _main.reset();
+    _boot.reset();
 }
 
 void GameComposition::StartProjectContext()

@@ -15,6 +15,8 @@
 #include "tests/support/FrameDriver.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 using namespace Core;
 using Engine::Testing::FrameDriver;
@@ -139,6 +141,44 @@ TEST_F(GameCompositionTest, LoadingOverlayCoversStartUpUntilTheInitialStateEndsI
     ASSERT_TRUE(RunUntil([&] { return loading->IsFadingOut(); }, 60));
     StepSeconds(0.3);
     EXPECT_FALSE(loading->IsVisible());
+}
+
+} // namespace
+
+namespace {
+
+class DestroyProbe : public Engine::Component {
+public:
+    std::function<void()> destroyed;
+    void OnDestroy() override
+    {
+        if (destroyed) destroyed();
+    }
+};
+
+class GameShutdownTest : public FrameDriver {
+protected:
+    ~GameShutdownTest() override
+    {
+        Services::Consent::VQJ_Usercentrics_Manager::ResetClassState();
+        Engine::Device::ResetToDefaults();
+    }
+    std::optional<Installers::GameComposition> game{std::in_place, world()};
+};
+
+TEST_F(GameShutdownTest, TheScenesAreDestroyedBeforeTheContainersTheyWereInjectedFrom)
+{
+    game->Boot();
+    ASSERT_TRUE(RunUntil([&] { return game->mainContainer() != nullptr; }, 60));
+    Engine::Scene* main = game->mainScene();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->GetRootGameObjects().empty());
+    bool destroyed = false;
+    main->GetRootGameObjects().front()->AddComponent<DestroyProbe>()->destroyed = [&] { destroyed = true; };
+
+    game.reset();
+    EXPECT_TRUE(destroyed) << "the main scene outlived its container";
+    EXPECT_EQ(world().FindScene("Main"), nullptr);
 }
 
 } // namespace
