@@ -16,6 +16,7 @@
 #include "core/installers/GameComposition.h"
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
+#include "core/ui/UIManager.h"
 #include "tests/support/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ TEST_F(CareerCoreBindingsTest, DailyRewardIsPaidThroughTheRewardSystem)
     ASSERT_TRUE(daily->Claim(0));
     EXPECT_EQ(Save().Wallet.Gold, goldBefore + 25);
     EXPECT_EQ(daily->CurrentDayIndex(), 1);
+    // Its popup follows on the scene's reward popups.
+    auto* ui = main->Resolve<UI::UIManager>();
+    EXPECT_TRUE(RunUntil([&] { return ui->IsRewardPopupVisible(); }, 120));
 }
 
 TEST_F(CareerCoreBindingsTest, GarageUnlockReadsThePlayerLevel)
