@@ -1,3 +1,6 @@
+#include "career/garages/GaragesCollection.h"
+#include "career/garages/GaragesState.h"
+#include "career/garages/OwnedGaragesManager.h"
 #include "career/jobs/GameJob.h"
 #include "career/jobs/GameJobRewardsResolver.h"
 #include "career/parking/GameJobDeliveryRewardClaimer.h"
@@ -290,6 +293,40 @@ TEST(GameJobDeliverySettingsTest, OptionByPriceType)
     EXPECT_EQ(settings.Get(EJobPriceType::Video).DurationInSeconds, 2);
     EXPECT_EQ(settings.Get(EJobPriceType::Premium).DurationInSeconds, 3);
     EXPECT_THROW(settings.Get(static_cast<EJobPriceType>(3)), Engine::ArgumentOutOfRangeException);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameJobDeliveryRewardClaimerTest, DeliveryMultiplierScalesTheJobGoldAndTheGarageBonus)
+{
+    CareerTesting::CareerTestWorld world;
+    Career::GaragesCollection garages;
+    Career::GarageInfo garage;
+    garage.Id = "garage_gaming";
+    garage.GoldBonuses = {10};
+    garages.Garages.push_back(garage);
+    world.Persistent.State->Garages = std::make_shared<Career::GaragesState>();
+    world.Persistent.State->Garages->OwnedGarages = std::vector<Career::OwnedGarageInfo>{{"garage_gaming", 1}};
+    Career::OwnedGaragesManager owned;
+    owned.Construct(garages, world.Persistent, world.Bus, world.Wallet, [] { return 1; });
+    Career::GameJobRewardsResolver resolver(owned, garages);
+    std::vector<Career::GameJobReward> shown;
+    Career::GameJobDeliveryRewardClaimer claimer;
+    claimer.Construct(resolver, world.Wallet,
+                      [&](const std::vector<Career::GameJobReward>& lines, EJobPriceType) { shown = lines; });
+
+    auto job = ActiveJob(100, 9);
+    claimer.Claim(*job, Career::DeliverySettings{EJobPriceType::Video, 1.5f, 0, {}});
+    EXPECT_EQ(world.Persistent.State->Wallet.Gold, 165);
+    EXPECT_EQ(world.Persistent.State->Wallet.Premium, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].Gold, 15);
+
+    claimer.ClaimAll({job, ActiveJob(50)});
+    EXPECT_EQ(world.Persistent.State->Wallet.Gold, 165 + 110 + 55);
+    EXPECT_EQ(shown.size(), 4u);
 }
 
 } // namespace
