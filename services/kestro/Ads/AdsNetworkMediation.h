@@ -16,7 +16,8 @@ namespace kestro::Ads {
 
 class AdsNetworkMediation : public IAdsNetwork, public IHasInterstitial, public IHasRewardedVideo, public IHasBanner {
 public:
-    static constexpr std::string_view TypeName = "kestro::Ads::AdsNetworkMediation";
+    // Dotted, as a remote configuration names the adapter.
+    static constexpr std::string_view TypeName = "kestro.Ads.AdsNetworkMediation";
     // A failed load is retried after a pause that doubles from the first to the last value.
     static constexpr float FirstRetryDelaySeconds = 1.0f;
     static constexpr float LastRetryDelaySeconds = 60.0f;

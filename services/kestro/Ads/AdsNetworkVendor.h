@@ -19,7 +19,8 @@ class AdsNetworkVendor : public IAdsNetwork,
                          private Platform::Ads::IVendorAdsLoadListener,
                          private Platform::Ads::IVendorAdsShowListener {
 public:
-    static constexpr std::string_view TypeName = "kestro::Ads::AdsNetworkVendor";
+    // Dotted, as a remote configuration names the adapter.
+    static constexpr std::string_view TypeName = "kestro.Ads.AdsNetworkVendor";
 
     struct AdUnitContext {
         AdsUnits Unit = AdsUnits::Interstitial;
