@@ -2,6 +2,8 @@
 #include "career/levels/LevelSystem.h"
 #include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
+#include "content/ui/UiParticlesBuild.h"
+#include "core/ui/particles/ParticlesUI2d.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
 #include "core/signals/SignalCatalogue.h"
@@ -190,6 +192,22 @@ TEST(UiTemplatesRenderTest, CoinsFlyFromThePopupToTheResourcesBar)
                 ++coins;
         }
     EXPECT_GT(coins, 100);
+}
+
+// A second into the gold rain: coins spread over the upper part of the screen.
+TEST(UiTemplatesRenderTest, GoldRainFillsTheScreenWithCoins)
+{
+    auto image = Render("gold_rain.png", [](Engine::World& world) {
+        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Content::UiBuild::Rect(canvas)->Stretch();
+        UI::ParticlesUI2d* particles = Content::BuildParticlesUI2d(canvas->transform());
+        world.Step();
+        particles->Play(UI::ParticlesUI2d::EEffectId::GoldRain, 3.0f, 600);
+        world.StepSeconds(1.0);
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_GT(CountNear(*image, 255, 204, 38, 30), 2000); // coin faces
 }
 
 } // namespace
