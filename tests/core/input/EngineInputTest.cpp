@@ -1,6 +1,8 @@
 // The game's input read from the engine: a scripted timeline (the same path as the window's
 // events) drives the gestures, the back button and the screenshot key.
 #include "core/input/EngineKeyboard.h"
+#include "core/input/EngineMouseSource.h"
+#include "core/input/StandaloneInputSystem.h"
 #include "core/input/InputManager.h"
 #include "core/ui/BackButton.h"
 #include "core/utils/ScreenshotTool.h"
@@ -99,6 +101,36 @@ TEST_F(EngineInputTest, TheScreenshotKeyOfTheTimelineCapturesOnce)
     for (const auto& line : log().Lines(Engine::LogLevel::Info))
         captures += line.rfind("Capturing: QZV_", 0) == 0 ? 1 : 0;
     EXPECT_EQ(captures, 1);
+}
+
+// The desktop system over the engine's mouse: the left button touches, the right one pans.
+TEST_F(EngineInputTest, TheMouseSystemReadsTheEnginesMouse)
+{
+    Core::UserInput::EngineMouseSource mouse;
+    Core::UserInput::StandaloneInputSystem system(mouse);
+    script.MouseMove(0.0, {100.0f, 100.0f}).MouseButton(0.05, 1, true).MouseMove(0.1, {130.0f, 90.0f}).MouseButton(0.2, 1, false);
+    script.MouseButton(0.3, 0, true).Wheel(0.35, {0.0f, 2.0f}).MouseButton(0.4, 0, false);
+    Engine::Vector2 panned;
+    bool touched = false;
+    bool down = false;
+    bool up = false;
+    float wheel = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        system.Tick();
+        panned += system.Pan();
+        touched = touched || system.IsTouching();
+        down = down || system.IsTouchDown();
+        up = up || system.IsTouchUp();
+        wheel += system.Zoom();
+    }
+    EXPECT_EQ(panned, Engine::Vector2(30.0f, -10.0f));
+    EXPECT_TRUE(touched);
+    EXPECT_TRUE(down);
+    EXPECT_TRUE(up);
+    EXPECT_FLOAT_EQ(wheel, 2.0f);
+    EXPECT_EQ(system.ScreenPosition(), Engine::Vector2(130.0f, 90.0f));
+    EXPECT_FLOAT_EQ(mouse.GetAxis("Joystick"), 0.0f);
 }
 
 } // namespace
