@@ -18,9 +18,9 @@ namespace {
 // Where the over-UI camera and its particles live: far from everything the main camera sees.
 const Engine::Vector3 OverUiStage(0.0f, -1000.0f, 0.0f);
 
-Engine::GameObject* NestedCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder)
+Engine::GameObject* NestedCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder, bool active = true)
 {
-    Engine::GameObject* go = Node(name, parent);
+    Engine::GameObject* go = Node(name, parent, active);
     Rect(go)->Stretch();
     auto* canvas = go->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
@@ -32,7 +32,8 @@ Engine::GameObject* NestedCanvas(const std::string& name, Engine::Transform* par
 
 UI::ParticlesUI2d* BuildParticlesUI2d(Engine::Transform* canvas)
 {
-    Engine::GameObject* root = NestedCanvas("ParticlesUI2d", canvas, 600);
+    // Built inactive so every component wakes with its settings in place.
+    Engine::GameObject* root = NestedCanvas("ParticlesUI2d", canvas, 600, false);
 
     // Gold rain: coins falling from a band above the top edge, tumbling as they go.
     Engine::GameObject* rain = Node("GoldRain", root->transform());
@@ -62,13 +63,14 @@ UI::ParticlesUI2d* BuildParticlesUI2d(Engine::Transform* canvas)
     goldRain.Id = UI::ParticlesUI2d::EEffectId::GoldRain;
     goldRain.ParticleSystems = {system};
     particles->SetEffects({goldRain});
+    root->SetActive(true);
     return particles;
 }
 
 UI::ParticlesOverUI* BuildParticlesOverUI(Engine::Transform* canvas)
 {
     // The component stays active; only its canvas comes and goes.
-    Engine::GameObject* root = Node("ParticlesOverUI", canvas);
+    Engine::GameObject* root = Node("ParticlesOverUI", canvas, false);
     Rect(root)->Stretch();
     Engine::GameObject* overCanvas = NestedCanvas("Canvas", root->transform(), 700);
     Engine::GameObject* display = Node("Display", overCanvas->transform());
@@ -76,7 +78,7 @@ UI::ParticlesOverUI* BuildParticlesOverUI(Engine::Transform* canvas)
     auto* image = display->AddComponent<Engine::RawImage>();
     image->SetRaycastTarget(false);
 
-    Engine::GameObject* stage = Engine::GameObject::Create("ParticlesOverUIStage");
+    Engine::GameObject* stage = Engine::GameObject::Create("ParticlesOverUIStage", nullptr, false);
     stage->transform()->SetPosition(OverUiStage);
     Engine::GameObject* cameraObject = Engine::GameObject::Create("ParticlesOverUICamera", stage->transform());
     cameraObject->transform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
@@ -99,6 +101,8 @@ UI::ParticlesOverUI* BuildParticlesOverUI(Engine::Transform* canvas)
     overUi->SetParticleSystems({sparkles});
     overUi->SetRawImage(image);
     overUi->SetRenderTextureScale(0.5f);
+    stage->SetActive(true);
+    root->SetActive(true);
     return overUi;
 }
 

@@ -3,6 +3,7 @@
 #include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/UiParticlesBuild.h"
+#include "core/ui/particles/ParticlesOverUI.h"
 #include "core/ui/particles/ParticlesUI2d.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
@@ -208,6 +209,24 @@ TEST(UiTemplatesRenderTest, GoldRainFillsTheScreenWithCoins)
     if (!image)
         GTEST_SKIP() << "no headless OpenGL ES";
     EXPECT_GT(CountNear(*image, 255, 204, 38, 30), 2000); // coin faces
+}
+
+// While the over-UI layer plays, its texture is clear where no particle is: the UI shows
+// through it instead of being covered.
+TEST(UiTemplatesRenderTest, ParticlesOverUiLeaveTheUiVisible)
+{
+    auto image = Render("particles_over_ui.png", [](Engine::World& world) {
+        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Content::UiBuild::Rect(canvas)->Stretch();
+        Content::UiBuild::Box("Panel", canvas->transform(), Engine::Color(0.1f, 0.3f, 0.5f))->rectTransform()->Stretch();
+        UI::ParticlesOverUI* overUi = Content::BuildParticlesOverUI(canvas->transform());
+        world.Step();
+        overUi->Play();
+        world.StepSeconds(0.5);
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_GT(CountNear(*image, 26, 77, 128, 6), Width * Height * 9 / 10); // the panel shows through
 }
 
 } // namespace
