@@ -235,8 +235,13 @@ bool UIManager::TestRaycastHit(Engine::Vector2 screenPosition)
 
 void UIManager::ShowRewardPopup(const Career::RewardPayout& payout, std::function<void()> completed)
 {
-    if (_rewardsPopupsManager)
+    if (_rewardsPopupsManager) {
         _rewardsPopupsManager->Show(payout, std::move(completed));
+        return;
+    }
+    // The reward flow waits on the completion: without popups it must still go on.
+    Engine::Log::Error("No reward popups manager to show a reward popup");
+    if (completed) completed();
 }
 
 bool UIManager::IsRewardPopupVisible() const

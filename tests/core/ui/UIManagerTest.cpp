@@ -1,4 +1,5 @@
 #include "core/ui/UIManager.h"
+#include "career/rewards/RewardPayout.h"
 #include "tests/core/ui/UiTestSupport.h"
 
 #include "engine/core/Transform.h"
@@ -60,6 +61,15 @@ TEST_F(UIManagerTest, ShowAndHideAnnounceAndHideOnlyWhatIsShown)
     manager->Hide<PanelA>();
     manager->Hide<PanelA>(); // already hidden: nothing
     EXPECT_EQ(events, (std::vector<std::string>{"show StaticA", "show StaticA", "hide StaticA"}));
+}
+
+TEST_F(UIManagerTest, RewardPopupWithoutPopupsManagerIsLoggedAndCompletes)
+{
+    Build({});
+    int completed = 0;
+    manager->ShowRewardPopup(Career::RewardPayout{}, [&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "No reward popups manager to show a reward popup"));
 }
 
 TEST_F(UIManagerTest, UnknownIdsAreLoggedAndIgnored)
