@@ -1,6 +1,5 @@
 #include "content/ui/LoadingScreenTemplate.h"
 
-#include "content/ui/UiArt.h"
 #include "content/ui/UiBuild.h"
 #include "core/ui/loading/LoadingScreen.h"
 
@@ -37,8 +36,8 @@ Engine::Template LoadingScreenTemplate()
             screen->SetBackground(background);
             screen->SetLoadingText(text);
             screen->SetLoadingBarFill(fill);
-            screen->SetArts(UiArt::LoadingArts());
-            screen->SetVexmorArts(UiArt::PartnerLoadingArts());
+            screen->SetArts({"LoadingArt0", "LoadingArt1", "LoadingArt2"});
+            screen->SetVexmorArts({"PartnerArt0"});
             return overlay;
         },
         true, "LoadingScreen");

@@ -5,6 +5,7 @@
 #include "core/ravkit/utils/ListExtensions.h"
 #include "core/ui/LabelTextTarget.h"
 #include "core/utils/ImageUtils.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
@@ -119,7 +120,7 @@ void LoadingScreen::Hide()
                 _root->SetActive(false);
             if (_background)
                 _background->SetSprite(nullptr);
-            _currentArt.reset();
+            ReleaseArt();
         });
 }
 
@@ -144,12 +145,30 @@ void LoadingScreen::UpdateArt()
 {
     if (_background)
         _background->SetSprite(nullptr);
+    ReleaseArt();
     using Ravkit::Modules::Utils::ListExtensions;
-    _currentArt = ListExtensions::RandomItem(_setVexmorPack ? _vexmorArts : _arts);
-    if (_background && _currentArt) {
-        _background->SetSprite(_currentArt);
+    const std::string address = ListExtensions::RandomItem(_setVexmorPack ? _vexmorArts : _arts);
+    Engine::World* world = this->world();
+    if (address.empty() || !world)
+        return;
+    _handle = Engine::Assets::Of(*world).LoadAsync<Engine::Sprite>(address);
+    _handle.Completed([this](const Engine::AssetHandle<Engine::Sprite>& loaded) {
+        if (!_background || !loaded.Succeeded())
+            return;
+        _background->SetSprite(loaded.Result());
         Utils::ImageUtils::FitToParent(*_background);
-    }
+    });
+    // The art must be in place before the overlay is drawn.
+    _handle.WaitForCompletion();
+}
+
+void LoadingScreen::ReleaseArt()
+{
+    if (!_handle.IsValid())
+        return;
+    if (Engine::World* world = this->world())
+        Engine::Assets::Of(*world).Release(_handle);
+    _handle = {};
 }
 
 void LoadingScreen::SetLabel(int dots)

@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationSystem.h"
 #include "core/ui/loading/LoadingScreen.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/TextResources.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/FrameDriver.h"
@@ -34,6 +35,14 @@ protected:
     {
         Engine::TextResources::ClearOverrides();
         Localization::LocalizationSystem::Reset();
+    }
+
+    Engine::Assets& assets() { return Engine::Assets::Of(world()); }
+    std::shared_ptr<Engine::Sprite> AddArt(const std::string& address)
+    {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        assets().catalogue().AddAsset<Engine::Sprite>(address, [sprite] { return sprite; });
+        return sprite;
     }
 
     LoadingScreen* screen = nullptr;
@@ -116,10 +125,10 @@ TEST_F(LoadingScreenTest, BarFillsInTwoSecondsAndRestartsAfterThree)
 
 TEST_F(LoadingScreenTest, PartnerArtServesOneShowing)
 {
-    auto ordinary = std::make_shared<Engine::Sprite>();
-    auto partner = std::make_shared<Engine::Sprite>();
-    screen->SetArts({ordinary});
-    screen->SetVexmorArts({partner});
+    auto ordinary = AddArt("Ordinary");
+    auto partner = AddArt("Partner");
+    screen->SetArts({"Ordinary"});
+    screen->SetVexmorArts({"Partner"});
     screen->SetVexmorArt();
     screen->SetVexmorArt();
     screen->TaskStarted();
@@ -128,6 +137,31 @@ TEST_F(LoadingScreenTest, PartnerArtServesOneShowing)
     StepSeconds(0.3);
     screen->TaskStarted();
     EXPECT_EQ(screen->CurrentArt(), ordinary);
+}
+
+TEST_F(LoadingScreenTest, ArtIsLoadedByAddressWhenShownAndReleasedOnceFadedOut)
+{
+    auto art = AddArt("Art");
+    screen->SetArts({"Art"});
+    screen->TaskStarted();
+    // In place at once, before the overlay is drawn.
+    EXPECT_EQ(image->sprite(), art);
+    EXPECT_EQ(assets().ReferenceCount("Art"), 1);
+    screen->TaskCompleted();
+    EXPECT_EQ(assets().ReferenceCount("Art"), 1) << "still shown while it fades";
+    StepSeconds(0.3);
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_EQ(assets().ReferenceCount("Art"), 0);
+    EXPECT_EQ(screen->CurrentArt(), nullptr);
+}
+
+TEST_F(LoadingScreenTest, UnknownArtAddressShowsTheOverlayWithoutArt)
+{
+    screen->SetArts({"Missing"});
+    screen->TaskStarted();
+    EXPECT_TRUE(screen->IsVisible());
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 1);
 }
 
 } // namespace
