@@ -1,13 +1,13 @@
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/BackButton.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
 #include "engine/ui/Button.h"
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 namespace {
 

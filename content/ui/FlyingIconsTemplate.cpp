@@ -1,7 +1,7 @@
 #include "content/ui/FlyingIconsTemplate.h"
 
 #include "content/ui/UiArt.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
 #include "engine/ui/Canvas.h"
 
@@ -9,7 +9,7 @@
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "content/ui/LoadingScreenTemplate.h"
 
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/loading/LoadingScreen.h"
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 Engine::Template LoadingScreenTemplate()
 {

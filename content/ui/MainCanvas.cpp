@@ -3,7 +3,7 @@
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "content/ui/UiParticlesBuild.h"
 #include "core/ui/BackButtonExitApp.h"
 #include "core/ui/UIManager.h"
@@ -13,7 +13,7 @@
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 UI::UIManager* BuildMainCanvas()
 {

@@ -1,7 +1,7 @@
 #include "content/ui/ResourcesPanelTemplate.h"
 
 #include "content/ui/UiArt.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/resources/ResourcesBarCurrency.h"
 #include "core/ui/resources/ResourcesBarLikes.h"
 #include "core/ui/resources/ResourcesPanel.h"
@@ -12,7 +12,7 @@
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 namespace {
 

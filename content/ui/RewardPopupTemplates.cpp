@@ -1,13 +1,13 @@
 #include "content/ui/RewardPopupTemplates.h"
 
 #include "content/ui/UiArt.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/layout/LabelAutoWidth.h"
 #include "ui/hub/rewards/GenericPayoutPopup.h"
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "content/ui/UiParticlesBuild.h"
 
 #include "content/ui/UiArt.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/particles/ParticlesOverUI.h"
 #include "core/ui/particles/ParticlesUI2d.h"
 #include "core/ui/particles/UIParticleSystem.h"
@@ -11,7 +11,7 @@
 
 namespace Content {
 
-using namespace UiBuild;
+using namespace Engine::UiBuild;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiImage.h"
 
 #include <cmath>
@@ -21,12 +22,7 @@ using Engine::Vector2;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position)
 {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    auto* rect = go->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
+    return Engine::UiBuild::Placed(name, parent->transform(), anchor, size, position);
 }
 
 Engine::Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, float fontSize, const std::string& text)

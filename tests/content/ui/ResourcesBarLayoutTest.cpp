@@ -1,7 +1,7 @@
 // The resources bar as authored: every icon, amount and plus sign sits inside its pill, six
 // digits fit the amount, and the pills stay apart and on screen.
 #include "content/ui/ResourcesPanelTemplate.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/ui/resources/ResourcesPanel.h"
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Canvas.h"
@@ -32,8 +32,8 @@ class ResourcesBarLayoutTest : public Engine::Testing::FrameDriver {
 protected:
     ResourcesBarLayoutTest()
     {
-        canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
+        canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Engine::UiBuild::Rect(canvas)->Stretch();
         Engine::GameObject* go = container.InstantiateWithInjection(Content::ResourcesPanelTemplate(), canvas->transform());
         panel = go->GetComponent<UI::ResourcesPanel>();
         // Every counter at its widest: both variants on at once.

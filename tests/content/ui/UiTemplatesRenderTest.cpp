@@ -20,7 +20,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenCapture.h"
 #include "ui/hub/rewards/GenericPayoutPopup.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,8 @@ void ShowPopupInPlace(Engine::World& world, const Career::RewardPayout& payout)
     LevelFixture levels;
     Engine::DiContainer container;
     container.BindInstance(*levels.level);
-    Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
-    Content::UiBuild::Rect(canvas)->Stretch();
+    Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("Popups", nullptr, 0, true);
+    Engine::UiBuild::Rect(canvas)->Stretch();
     Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
     go->GetComponent<UI::GenericPayoutPopup>()->Show(payout, [] {});
     world.StepSeconds(0.6);
@@ -119,9 +119,9 @@ TEST(UiTemplatesRenderTest, ResourcesBarShowsItsPillsWithIconsAndAmounts)
 {
     auto image = Render("resources_bar.png", [](Engine::World& world) {
         Engine::DiContainer container;
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
-        Content::UiBuild::Box("Backdrop", canvas->transform(), Engine::Color(0.3f, 0.42f, 0.55f))->rectTransform()->Stretch();
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Engine::UiBuild::Rect(canvas)->Stretch();
+        Engine::UiBuild::Box("Backdrop", canvas->transform(), Engine::Color(0.3f, 0.42f, 0.55f))->rectTransform()->Stretch();
         Engine::GameObject* go = container.InstantiateWithInjection(Content::ResourcesPanelTemplate(), canvas->transform());
         go->GetComponent<UI::ResourcesPanel>()->ShowLargeBar(false);
         const char* amounts[] = {"999999", "1250", "48"};
@@ -162,8 +162,8 @@ TEST(UiTemplatesRenderTest, CoinsFlyFromThePopupToTheResourcesBar)
         container.BindInstance(*levels.level);
         container.BindInstance(levels.bus);
         container.Bind<UI::RewardAnimationFlyingParticles>().FromTemplate(Content::FlyingIconsTemplate("gold")).AsSingle().WithId("gold");
-        Engine::GameObject* ui = Content::UiBuild::CanvasRoot("UI", nullptr, 0, false);
-        Content::UiBuild::Rect(ui)->Stretch();
+        Engine::GameObject* ui = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, false);
+        Engine::UiBuild::Rect(ui)->Stretch();
         Content::ResourcesPanelTemplate().build(ui->transform());
         auto* manager = ui->AddComponent<UI::UIManager>();
         container.InjectGameObject(*ui);
@@ -171,8 +171,8 @@ TEST(UiTemplatesRenderTest, CoinsFlyFromThePopupToTheResourcesBar)
         ui->SetActive(true);
         manager->Show<UI::ResourcesPanel>();
 
-        Engine::GameObject* popups = Content::UiBuild::CanvasRoot("Popups", nullptr, 500, true);
-        Content::UiBuild::Rect(popups)->Stretch();
+        Engine::GameObject* popups = Engine::UiBuild::CanvasRoot("Popups", nullptr, 500, true);
+        Engine::UiBuild::Rect(popups)->Stretch();
         Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), popups->transform());
         Career::RewardPayout payout;
         payout.Gold = 250;
@@ -199,8 +199,8 @@ TEST(UiTemplatesRenderTest, CoinsFlyFromThePopupToTheResourcesBar)
 TEST(UiTemplatesRenderTest, GoldRainFillsTheScreenWithCoins)
 {
     auto image = Render("gold_rain.png", [](Engine::World& world) {
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Engine::UiBuild::Rect(canvas)->Stretch();
         UI::ParticlesUI2d* particles = Content::BuildParticlesUI2d(canvas->transform());
         world.Step();
         particles->Play(UI::ParticlesUI2d::EEffectId::GoldRain, 3.0f, 600);
@@ -216,9 +216,9 @@ TEST(UiTemplatesRenderTest, GoldRainFillsTheScreenWithCoins)
 TEST(UiTemplatesRenderTest, ParticlesOverUiLeaveTheUiVisible)
 {
     auto image = Render("particles_over_ui.png", [](Engine::World& world) {
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("UI", nullptr, 0, true);
-        Content::UiBuild::Rect(canvas)->Stretch();
-        Content::UiBuild::Box("Panel", canvas->transform(), Engine::Color(0.1f, 0.3f, 0.5f))->rectTransform()->Stretch();
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Engine::UiBuild::Rect(canvas)->Stretch();
+        Engine::UiBuild::Box("Panel", canvas->transform(), Engine::Color(0.1f, 0.3f, 0.5f))->rectTransform()->Stretch();
         UI::ParticlesOverUI* overUi = Content::BuildParticlesOverUI(canvas->transform());
         world.Step();
         overUi->Play();

@@ -3,7 +3,7 @@
 #include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 #include "core/signals/SignalCatalogue.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/resources/ResourcesPanel.h"
@@ -32,7 +32,7 @@ protected:
     // The UI canvas with the resources bar as a static panel.
     void AddUiWithResourcesBar(bool withBar = true)
     {
-        Engine::GameObject* ui = Content::UiBuild::CanvasRoot("UI", nullptr, 0, false);
+        Engine::GameObject* ui = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, false);
         if (withBar)
             Content::ResourcesPanelTemplate().build(ui->transform());
         uiManager = ui->AddComponent<UI::UIManager>();
@@ -43,7 +43,7 @@ protected:
 
     UI::GenericPayoutPopup* MakePopup()
     {
-        Engine::GameObject* canvas = Content::UiBuild::CanvasRoot("Popups", nullptr, 500, true);
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("Popups", nullptr, 500, true);
         Engine::GameObject* go = container.InstantiateWithInjection(Content::GenericPayoutPopupTemplate(), canvas->transform());
         return go->GetComponent<UI::GenericPayoutPopup>();
     }

@@ -1,9 +1,9 @@
-#include "content/ui/UiBuild.h"
+#include "engine/ui/UiBuild.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
-namespace Content::UiBuild {
+namespace Engine::UiBuild {
 
 Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, bool active)
 {
@@ -23,6 +23,14 @@ void Place(Engine::GameObject* go, Engine::Vector2 anchor, Engine::Vector2 size,
     rect->SetAnchors(anchor, anchor);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(offset);
+}
+
+Engine::GameObject* Placed(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                           Engine::Vector2 offset)
+{
+    Engine::GameObject* go = Node(name, parent);
+    Place(go, anchor, size, offset);
+    return go;
 }
 
 Engine::UiImage* Box(const std::string& name, Engine::Transform* parent, const Engine::Color& color)
@@ -51,4 +59,4 @@ Engine::GameObject* CanvasRoot(const std::string& name, Engine::Transform* paren
     return root;
 }
 
-} // namespace Content::UiBuild
+} // namespace Engine::UiBuild
