@@ -5,14 +5,16 @@
 #include "engine/core/World.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/SpherePainter.h"
+#include "engine/paint/SimdPath.h"
 #include "engine/paint/TexelBrush.h"
+#include "engine/paint/TexelSurfaceMap.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/paint/TexelSurfaceMap.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -50,20 +52,25 @@ Fixture& FixtureFor(int size)
 const Engine::TexelBrush kBrush(Engine::BlendMode::AlphaBlend, Engine::Color(1, 0, 0, 1), 0.8f, Engine::Vector4(1, 1, 1, 1));
 constexpr float kRadius = 0.05f;
 
-void SphereHit(benchmark::State& state, bool alongStroke)
+// Through the tile grid, rows blended four-wide, as the painter paints.
+void SphereHit(benchmark::State& state, bool alongStroke, Engine::SimdPath path)
 {
+    if (!Engine::SimdPathSupported(path)) {
+        state.SkipWithError("this processor lacks the vector path");
+        return;
+    }
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
     const std::vector<Vector3>& points = alongStroke ? f.stroke : f.scattered;
-    Color32* pixels = f.pixels.data();
+    const std::span<Color32> pixels(f.pixels);
+    const int width = f.map->width();
     size_t next = 0;
     int64_t touched = 0;
     const Engine::TexelBrush brush = kBrush; // a local, as the painter holds it
     for (auto _ : state) {
         const Vector3 c = points[next++ % points.size()];
-        f.map->ForEachInSphere(c, kRadius, [&](uint32_t t, const Vector3&) {
-            brush.Apply(pixels[t]);
-            ++touched;
-        });
+        f.map->tiles().ForEachHitInSphere(
+            c, kRadius, [&](std::span<const Engine::TexelTileHit> hits) { touched += brush.ApplyTiles(pixels, width, hits, {}, path); },
+            path);
     }
     benchmark::DoNotOptimize(f.pixels.data());
     state.counters["texels_touched"] = static_cast<double>(touched) / static_cast<double>(state.iterations());
@@ -71,8 +78,24 @@ void SphereHit(benchmark::State& state, bool alongStroke)
     state.counters["mapped"] = f.map->mappedCount();
 }
 
-void BM_SphereHitScattered(benchmark::State& state) { SphereHit(state, false); }
-void BM_SphereHitStroke(benchmark::State& state) { SphereHit(state, true); }
+void BM_SphereHitScattered(benchmark::State& state) { SphereHit(state, false, Engine::BestSimdPath()); }
+void BM_SphereHitStroke(benchmark::State& state) { SphereHit(state, true, Engine::BestSimdPath()); }
+void BM_SphereHitStrokeSse2(benchmark::State& state) { SphereHit(state, true, Engine::SimdPath::Sse2); }
+void BM_SphereHitStrokeScalar(benchmark::State& state) { SphereHit(state, true, Engine::SimdPath::Scalar); }
+
+// One visit a texel with its position (what decals and stretched paintables use).
+void BM_SphereHitTexelVisits(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    Color32* pixels = f.pixels.data();
+    size_t next = 0;
+    const Engine::TexelBrush brush = kBrush;
+    for (auto _ : state) {
+        const Vector3 c = f.stroke[next++ % f.stroke.size()];
+        f.map->ForEachInSphere(c, kRadius, [&](uint32_t t, const Vector3&) { brush.Apply(pixels[t]); });
+    }
+    benchmark::DoNotOptimize(f.pixels.data());
+}
 
 void BM_SphereHitBruteForce(benchmark::State& state)
 {
@@ -145,6 +168,9 @@ void BM_BuildTexelMap(benchmark::State& state)
 
 BENCHMARK(BM_SphereHitScattered)->Arg(64)->Arg(128)->Arg(512);
 BENCHMARK(BM_SphereHitStroke)->Arg(64)->Arg(128)->Arg(512);
+BENCHMARK(BM_SphereHitStrokeSse2)->Arg(512);
+BENCHMARK(BM_SphereHitStrokeScalar)->Arg(512);
+BENCHMARK(BM_SphereHitTexelVisits)->Arg(512);
 BENCHMARK(BM_SphereHitBruteForce)->Arg(64)->Arg(128)->Arg(512);
 BENCHMARK(BM_SpherePainterHit)->Arg(128)->Arg(512);
 BENCHMARK(BM_WholeMeshFill)->Arg(64)->Arg(512);

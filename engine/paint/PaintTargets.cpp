@@ -14,15 +14,9 @@
 
 namespace Engine {
 
-std::vector<PaintableMesh*> PaintTargets::Candidates(World& world, const PaintTargetFilter& filter)
+const std::vector<PaintableMesh*>& PaintTargets::Registered(World& world)
 {
-    if (PaintableTexture* texture = filter.TargetTexture.get()) {
-        PaintableMesh* owner = texture->owner();
-        return owner ? std::vector<PaintableMesh*>{owner} : std::vector<PaintableMesh*>{};
-    }
-    if (PaintableMesh* model = filter.TargetModel.get())
-        return {model};
-    return PaintRegistry::Of(world).paintables(); // a copy: painting never changes the list
+    return PaintRegistry::Of(world).paintables();
 }
 
 bool PaintTargets::Usable(PaintableMesh& paintable, const PaintTargetFilter& filter)

@@ -51,25 +51,38 @@ private:
     static bool Frame(PaintableMesh& paintable, Vector3 center, float radius, PaintFrame& frame);
     // Fills target for a texture of paintable; false when it cannot be painted.
     static bool Prepare(PaintableMesh& paintable, PaintableTexture& texture, const PaintFrame& frame, PaintTarget& target);
-    static std::vector<PaintableMesh*> Candidates(World& world, const PaintTargetFilter& filter);
+    static const std::vector<PaintableMesh*>& Registered(World& world);
 };
 
 template <typename Visit>
 void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit)
 {
     PaintableTexture* only = filter.TargetTexture.get();
-    for (PaintableMesh* paintable : Candidates(world, filter)) {
+    auto reach = [&](PaintableMesh& paintable) {
         PaintFrame frame;
-        if (!Usable(*paintable, filter) || !Frame(*paintable, center, radius, frame))
-            continue;
-        paintable->ForEachTexture([&](PaintableTexture& texture) {
+        if (!Usable(paintable, filter) || !Frame(paintable, center, radius, frame))
+            return;
+        paintable.ForEachTexture([&](PaintableTexture& texture) {
             if (only ? &texture != only : texture.Group != filter.Group)
                 return;
             PaintTarget target;
-            if (Prepare(*paintable, texture, frame, target))
+            if (Prepare(paintable, texture, frame, target))
                 visit(target);
         });
+    };
+    if (only) {
+        if (PaintableMesh* owner = only->owner())
+            reach(*owner);
+        return;
     }
+    if (PaintableMesh* model = filter.TargetModel.get()) {
+        reach(*model);
+        return;
+    }
+    // By index, re-reading the list: an OnModified handler may add or remove paintables.
+    const std::vector<PaintableMesh*>& all = Registered(world);
+    for (size_t i = 0; i < all.size(); ++i)
+        reach(*all[i]);
 }
 
 } // namespace Engine

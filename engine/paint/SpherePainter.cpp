@@ -34,7 +34,10 @@ int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure
         if (whole) {
             target.map->ForEach(paint);
         } else if (target.uniformScale) {
-            target.map->ForEachInSphere(target.localCenter, target.localRadius, [&](uint32_t texel, const Vector3&) { paint(texel); });
+            const int width = target.map->width();
+            target.map->tiles().ForEachHitInSphere(target.localCenter, target.localRadius, [&](std::span<const TexelTileHit> hits) {
+                painted += brush.ApplyTiles(pixels, width, hits, mask);
+            });
         } else {
             // Non-uniform scale: the local sphere is a superset; keep the texels inside the world sphere.
             target.map->ForEachInSphere(target.localCenter, target.localRadius, [&](uint32_t texel, const Vector3& local) {

@@ -3,9 +3,12 @@
 // hit is a few multiply-adds per channel.
 #include "engine/core/Color.h"
 #include "engine/core/Vector4.h"
+#include "engine/paint/SimdPath.h"
+#include "engine/paint/TexelTileGrid.h"
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace Engine {
 
@@ -42,10 +45,17 @@ public:
             weights[c] = (_weight[c] * mask + 127) / 255;
         Apply(texel, weights);
     }
+    // Applies to the texels of tile hits on a texture width texels wide and returns their
+    // count; with a local mask (a byte a texel) each texel's strength is scaled by its byte.
+    // Every path gives exactly what Apply gives texel by texel.
+    int ApplyTiles(std::span<Color32> pixels, int width, std::span<const TexelTileHit> hits,
+                   std::span<const uint8_t> localMask = {}, SimdPath path = BestSimdPath()) const;
     // As Apply, but scales the strength by an extra factor 0..256 (a decal texel's alpha).
     void ApplyScaled(Color32& texel, int scale256, const uint8_t* source) const;
 
 private:
+    template <BlendMode Mode>
+    int ApplyTilesSse2(Color32* pixels, int width, std::span<const TexelTileHit> hits) const;
     void Apply(Color32& texel, const int* weights) const
     {
         // Every member is read before the one store: byte writes may alias anything.

@@ -9,9 +9,6 @@ namespace Engine {
 namespace {
 
 constexpr float kInsideEpsilon = 1e-6f;
-// Grid columns: one per this many mapped texels (a 5 cm hit on a 512 x 512 car mask then
-// spans a few dozen columns of a few dozen texels each).
-constexpr double kTexelsPerColumn = 128.0;
 
 float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -39,7 +36,8 @@ TexelSurfaceMap::TexelSurfaceMap(const TexelMapInput& input) : _width(std::max(i
     _islandTexels = static_cast<int>(std::count(_mapped.begin(), _mapped.end(), 1));
     if (input.seamDilationTexels > 0.0f)
         DilateSeams(input, positionOf);
-    BuildGrid(positionOf);
+    BuildEntries(positionOf);
+    _tiles = TexelTileGrid(_width, _height, _mapped, positionOf);
 }
 
 void TexelSurfaceMap::Rasterise(const TexelMapInput& input, std::vector<Vector3>& positionOf)
@@ -174,59 +172,21 @@ void TexelSurfaceMap::DilateSeams(const TexelMapInput& input, std::vector<Vector
         _mapped[i] = _mapped[i] | dilated[i];
 }
 
-void TexelSurfaceMap::BuildGrid(const std::vector<Vector3>& positionOf)
+void TexelSurfaceMap::BuildEntries(const std::vector<Vector3>& positionOf)
 {
-    std::vector<uint32_t> texels;
     for (size_t i = 0; i < _mapped.size(); ++i)
-        if (_mapped[i])
-            texels.push_back(static_cast<uint32_t>(i));
-    if (texels.empty()) {
-        _columnStart.assign(2, 0);
+        if (_mapped[i]) {
+            const Vector3 p = positionOf[i];
+            _entries.push_back({p.x, p.y, p.z, static_cast<uint32_t>(i)});
+        }
+    if (_entries.empty())
         return;
-    }
-    Vector3 lo = positionOf[texels[0]], hi = lo;
-    for (uint32_t t : texels) {
-        lo = Vector3::Min(lo, positionOf[t]);
-        hi = Vector3::Max(hi, positionOf[t]);
+    Vector3 lo = EntryPosition(0), hi = lo;
+    for (int e = 0; e < mappedCount(); ++e) {
+        lo = Vector3::Min(lo, EntryPosition(e));
+        hi = Vector3::Max(hi, EntryPosition(e));
     }
     _bounds.SetMinMax(lo, hi);
-
-    // Column size: about one column per kTexelsPerColumn texels over the XY extent.
-    const Vector3 extent = hi - lo;
-    const double area = std::max(static_cast<double>(extent.x), 1e-6) * std::max(static_cast<double>(extent.y), 1e-6);
-    const double columns = std::max(1.0, static_cast<double>(texels.size()) / kTexelsPerColumn);
-    _cell = static_cast<float>(std::max(std::sqrt(area / columns), 1e-6));
-    _invCell = 1.0f / _cell;
-    _gridMin = lo;
-    _dims[0] = std::clamp(static_cast<int>(std::ceil(extent.x * _invCell)), 1, 4096);
-    _dims[1] = std::clamp(static_cast<int>(std::ceil(extent.y * _invCell)), 1, 4096);
-    // Keep the clamped grid covering the bounds.
-    _cell = std::max({_cell, extent.x / static_cast<float>(_dims[0]), extent.y / static_cast<float>(_dims[1])}) * 1.0001f;
-    _invCell = 1.0f / _cell;
-
-    auto columnOf = [&](Vector3 p) {
-        const int ix = std::clamp(static_cast<int>((p.x - lo.x) * _invCell), 0, _dims[0] - 1);
-        const int iy = std::clamp(static_cast<int>((p.y - lo.y) * _invCell), 0, _dims[1] - 1);
-        return static_cast<uint32_t>(ix * _dims[1] + iy);
-    };
-    const size_t columnCount = static_cast<size_t>(_dims[0]) * _dims[1];
-    _columnStart.assign(columnCount + 1, 0);
-    std::vector<uint32_t> columnOfTexel(texels.size());
-    for (size_t i = 0; i < texels.size(); ++i) {
-        columnOfTexel[i] = columnOf(positionOf[texels[i]]);
-        ++_columnStart[columnOfTexel[i] + 1];
-    }
-    for (size_t c = 0; c < columnCount; ++c)
-        _columnStart[c + 1] += _columnStart[c];
-    std::vector<uint32_t> cursor(_columnStart.begin(), _columnStart.end() - 1);
-    _entries.resize(texels.size());
-    for (size_t i = 0; i < texels.size(); ++i) {
-        const Vector3 p = positionOf[texels[i]];
-        _entries[cursor[columnOfTexel[i]]++] = {p.x, p.y, p.z, texels[i]};
-    }
-    for (size_t c = 0; c < columnCount; ++c)
-        std::sort(_entries.begin() + _columnStart[c], _entries.begin() + _columnStart[c + 1],
-                  [](const Entry& a, const Entry& b) { return a.z < b.z; });
 }
 
 bool TexelSurfaceMap::SphereContainsAll(Vector3 center, float radius) const

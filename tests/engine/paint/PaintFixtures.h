@@ -54,6 +54,37 @@ inline std::shared_ptr<Mesh> SeamMesh()
     return MakeMesh(pos, uv, tri);
 }
 
+// A closed box of the given half size from six subdivided faces bulged towards a sphere, each
+// face its own UV island in a 3 x 2 atlas: unequal sizes stretch the texels differently on
+// each face, and islands lie next to each other in UV but not on the body.
+inline std::shared_ptr<Mesh> AtlasBox(Vector3 half, int n = 12)
+{
+    std::vector<Vector3> pos;
+    std::vector<Vector2> uv;
+    std::vector<uint32_t> tri;
+    const Vector3 axes[6][3] = {
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (int face = 0; face < 6; ++face) {
+        const float tileX = static_cast<float>(face % 3) / 3.0f, tileY = static_cast<float>(face / 3) / 2.0f;
+        const uint32_t base = static_cast<uint32_t>(pos.size());
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const float s = static_cast<float>(i) / n * 2.0f - 1.0f, t = static_cast<float>(j) / n * 2.0f - 1.0f;
+                const Vector3 cube = axes[face][0] + axes[face][1] * s + axes[face][2] * t;
+                pos.push_back(Vector3::Scale(cube * 0.7f + cube.normalized() * 0.5f, half));
+                uv.push_back({tileX + (0.01f + 0.98f * (s + 1) / 2) / 3.0f, tileY + (0.01f + 0.98f * (t + 1) / 2) / 2.0f});
+            }
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const uint32_t a = base + j * (n + 1) + i, b = a + 1, c = a + (n + 1), d = c + 1;
+                tri.insert(tri.end(), {a, c, b, b, c, d});
+            }
+    }
+    return MakeMesh(pos, uv, tri);
+}
+
 // An object with the mesh, one material per slot and a paintable component.
 inline PaintableMesh* MakePaintable(const std::string& name, std::shared_ptr<Mesh> mesh, int materials = 1)
 {

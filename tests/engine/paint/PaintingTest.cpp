@@ -3,6 +3,7 @@
 #include "engine/paint/DecalPainter.h"
 #include "engine/paint/SeamFixer.h"
 #include "engine/paint/SpherePainter.h"
+#include "engine/paint/TexelBrush.h"
 #include "engine/paint/TexelCounter.h"
 #include "engine/paint/TexelSurfaceMap.h"
 #include "tests/support/FrameDriver.h"
@@ -367,6 +368,85 @@ TEST_F(Painting, SeamFixedMeshPaintsContinuouslyAcrossAUvSeam)
     // Open borders (not seams) are not dilated: the outer edges x = 0 and x = 2.
     const int outsideLeft = static_cast<int>(0.1f * 64) - 1; // column just left of u = 0.1
     EXPECT_FALSE(dilated.IsMapped(32 * 64 + outsideLeft));
+}
+
+// A hit paints exactly what blending every texel within the radius one by one paints, on a
+// stretched body, in each blend mode and with a local mask.
+TEST_F(Painting, SphereHitsMatchABruteForcePassOnAStretchedBody)
+{
+    const std::shared_ptr<Mesh> mesh = AtlasBox({2.25f, 0.7f, 0.9f});
+    PaintableMesh* paintable = MakePaintable("body", mesh);
+    PaintableTexture* texture = AddMask(*paintable, 5, 128, Color(0.5f, 0.2f, 0.1f, 0.6f));
+    auto localMask = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            localMask->SetPixel32(x, y, Color32(static_cast<uint8_t>((x * 37 + y * 11) % 256), 0, 0, 255));
+    paintable->Activate();
+    const TexelSurfaceMap map(TexelMapInput{mesh->vertices(), mesh->uv(0), mesh->GetTriangles(0), 128, 128});
+    struct Stroke {
+        BlendMode mode;
+        Color color;
+        Vector4 channels;
+        float radius;
+        bool masked;
+    };
+    const Stroke strokes[] = {
+        {BlendMode::AlphaBlend, Color(1, 0, 0, 0.8f), {1, 1, 1, 1}, 0.05f, false},
+        {BlendMode::Replace, Color(0, 1, 0.5f, 0.3f), {1, 0, 1, 0.5f}, 0.3f, false},
+        {BlendMode::Additive, Color(0.2f, 0.2f, 0.9f, 1), {1, 1, 1, 1}, 0.6f, false},
+        {BlendMode::Subtractive, Color(0.5f, 0.1f, 0.1f, 1), {1, 1, 0, 1}, 0.2f, true},
+        {BlendMode::AlphaBlend, Color(0, 0, 0, 1), {1, 1, 1, 1}, 0.4f, true},
+    };
+    std::vector<Color32> expected = texture->current()->GetPixels32();
+    SpherePainter& p = Painter(5);
+    p.SetOpacity(0.7f);
+    for (size_t i = 0; i < std::size(strokes); ++i) {
+        const Stroke& s = strokes[i];
+        texture->SetLocalMask(s.masked ? localMask : nullptr);
+        p.SetColor(s.color);
+        p.SetRadius(s.radius);
+        p.SetBlendMode(s.mode, s.channels);
+        const Vector3 at = mesh->vertices()[i * 97 % mesh->vertices().size()];
+        const TexelBrush brush(s.mode, s.color, 0.7f * 0.9f, s.channels);
+        int inside = 0;
+        for (int e = 0; e < map.mappedCount(); ++e) {
+            if ((map.EntryPosition(e) - at).sqrMagnitude() > s.radius * s.radius)
+                continue;
+            const uint32_t t = map.EntryTexel(e);
+            if (s.masked)
+                brush.Apply(expected[t], texture->maskBytes()[t]);
+            else
+                brush.Apply(expected[t]);
+            ++inside;
+        }
+        ASSERT_GT(inside, 0);
+        EXPECT_EQ(Hit(p, at, 0.9f), inside) << "stroke " << i;
+        const std::vector<Color32>& painted = texture->current()->GetPixels32();
+        for (size_t t = 0; t < expected.size(); ++t)
+            ASSERT_TRUE(painted[t].r == expected[t].r && painted[t].g == expected[t].g && painted[t].b == expected[t].b &&
+                        painted[t].a == expected[t].a)
+                << "stroke " << i << ", texel " << t;
+    }
+}
+
+// A handler of a hit may add paintables; the hit goes on over the grown list safely.
+TEST_F(Painting, PaintablesAddedDuringAHitAreSafe)
+{
+    PaintableMesh* first = MakePaintable("first", SixtyPercentMesh());
+    PaintableTexture* mask = AddMask(*first, 5);
+    first->Activate();
+    int added = 0;
+    mask->OnModified().Add([&](bool) {
+        for (int i = 0; i < 20; ++i) {
+            PaintableMesh* more = MakePaintable("more", SixtyPercentMesh());
+            AddMask(*more, 5);
+            more->Activate();
+            ++added;
+        }
+    });
+    SpherePainter& p = Painter(5);
+    EXPECT_GT(Hit(p, {0.5f, 0.5f, 0.0f}), 0);
+    EXPECT_EQ(added, 20);
 }
 
 } // namespace

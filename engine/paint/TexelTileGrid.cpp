@@ -1,0 +1,449 @@
+#include "engine/paint/TexelTileGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define DETAILER_PAINT_X86 1
+#endif
+
+namespace Engine {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr size_t kBoxPadding = 8; // one eight-wide load past the last box
+// Candidate lists per batch; a batch's hits go to the sink together.
+constexpr size_t kBatch = 128;
+// A block's texels farther than this many median tile sizes from its first texel start a new
+// tile: they belong to another UV island laid out next to it.
+constexpr float kTileSplit = 1.5f;
+// Grid cell edge in median tile sizes: a small hit's reach then spans two cells per axis.
+constexpr float kCellTiles = 2.0f;
+constexpr int kMaxCellsPerAxis = 1024;
+
+struct Sphere {
+    float cx, cy, cz, r2;
+};
+
+int Lowest(uint32_t bits) { return __builtin_ctz(bits); }
+
+#if defined(DETAILER_PAINT_X86)
+// Lane orders that move the set lanes of an 8-bit mask to the front.
+constexpr std::array<uint64_t, 256> CompactTable()
+{
+    std::array<uint64_t, 256> table{};
+    for (uint32_t m = 0; m < 256; ++m) {
+        uint64_t order = 0;
+        int out = 0;
+        for (uint32_t lane = 0; lane < 8; ++lane)
+            if ((m >> lane) & 1u)
+                order |= static_cast<uint64_t>(lane) << (8 * out++);
+        table[m] = order;
+    }
+    return table;
+}
+constexpr std::array<uint64_t, 256> kCompact = CompactTable();
+#endif
+
+} // namespace
+
+// The query's inner loops, one set per vector path. Every path computes the squared distance of
+// a texel exactly as (p - c).sqrMagnitude() does, and tests boxes with bounds of it that hold in
+// float arithmetic too (subtraction and squaring are monotonic), so all paths agree bit for bit.
+struct TexelTileKernels {
+    using Grid = TexelTileGrid;
+
+    // Classifies boxes [begin, end): tiles that may reach into the sphere go to partial, tiles
+    // wholly inside to whole. The lists have room for 8 entries past their counts.
+    using Boxes = void (*)(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+                           uint32_t* whole, size_t& nw);
+    // Tests the texels of the tiles; writes hits with texels inside and returns their count.
+    using Texels = size_t (*)(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out);
+
+    static void BoxesScalar(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+                            uint32_t* whole, size_t& nw)
+    {
+        const std::array<const float*, 6> b = BoxArrays(grid);
+        for (uint32_t i = begin; i < end; ++i) {
+            const float ax = b[0][i] - s.cx, bx = s.cx - b[3][i];
+            const float ay = b[1][i] - s.cy, by = s.cy - b[4][i];
+            const float az = b[2][i] - s.cz, bz = s.cz - b[5][i];
+            const float nx = std::max(std::max(ax, bx), 0.0f), ny = std::max(std::max(ay, by), 0.0f), nz = std::max(std::max(az, bz), 0.0f);
+            const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
+            const bool near = nx * nx + ny * ny + nz * nz <= s.r2;
+            const bool all = fx * fx + fy * fy + fz * fz <= s.r2;
+            partial[np] = i;
+            np += near && !all ? 1 : 0;
+            whole[nw] = i;
+            nw += all ? 1 : 0;
+        }
+    }
+
+    static size_t TexelsScalar(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out)
+    {
+        size_t hits = 0;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t t = tiles[k];
+            const Grid::TileTexels& p = grid._texels[t];
+            uint32_t mask = 0;
+            for (int bit = 0; bit < 16; ++bit) {
+                const float dx = p.x[bit] - s.cx, dy = p.y[bit] - s.cy, dz = p.z[bit] - s.cz;
+                mask |= (dx * dx + dy * dy + dz * dz <= s.r2 ? 1u : 0u) << bit;
+            }
+            hits += Emit(grid, t, mask, out + hits);
+        }
+        return hits;
+    }
+
+#if defined(DETAILER_PAINT_X86)
+    static void BoxesSse2(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+                          uint32_t* whole, size_t& nw)
+    {
+        const std::array<const float*, 6> b = BoxArrays(grid);
+        const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
+        const __m128 zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
+        for (uint32_t i = begin; i < end; i += 4) {
+            const uint32_t valid = end - i >= 4 ? 0xFu : (1u << (end - i)) - 1u;
+            const __m128 ax = _mm_sub_ps(_mm_loadu_ps(b[0] + i), cx), bx = _mm_sub_ps(cx, _mm_loadu_ps(b[3] + i));
+            const __m128 ay = _mm_sub_ps(_mm_loadu_ps(b[1] + i), cy), by = _mm_sub_ps(cy, _mm_loadu_ps(b[4] + i));
+            const __m128 az = _mm_sub_ps(_mm_loadu_ps(b[2] + i), cz), bz = _mm_sub_ps(cz, _mm_loadu_ps(b[5] + i));
+            const __m128 nx = _mm_max_ps(_mm_max_ps(ax, bx), zero), ny = _mm_max_ps(_mm_max_ps(ay, by), zero),
+                         nz = _mm_max_ps(_mm_max_ps(az, bz), zero);
+            const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
+                         fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
+            const __m128 ns = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, nx), _mm_mul_ps(ny, ny)), _mm_mul_ps(nz, nz));
+            const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
+            const uint32_t all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
+            const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
+            for (uint32_t j = 0; j < 4; ++j) {
+                partial[np] = i + j;
+                np += (near >> j) & 1u;
+                whole[nw] = i + j;
+                nw += (all >> j) & 1u;
+            }
+        }
+    }
+
+    static size_t TexelsSse2(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out)
+    {
+        const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
+        size_t hits = 0;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t t = tiles[k];
+            const Grid::TileTexels& p = grid._texels[t];
+            uint32_t mask = 0;
+            for (int q = 0; q < 16; q += 4) {
+                const __m128 dx = _mm_sub_ps(_mm_load_ps(p.x + q), cx);
+                const __m128 dy = _mm_sub_ps(_mm_load_ps(p.y + q), cy);
+                const __m128 dz = _mm_sub_ps(_mm_load_ps(p.z + q), cz);
+                const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+                mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(d2, r2))) << q;
+            }
+            hits += Emit(grid, t, mask, out + hits);
+        }
+        return hits;
+    }
+
+
+    __attribute__((target("avx2,popcnt"))) static void Append(__m256i lanes, uint32_t mask, uint32_t* list, size_t& count)
+    {
+        const __m256i order = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kCompact[mask])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(list + count), _mm256_permutevar8x32_epi32(lanes, order));
+        count += static_cast<size_t>(_mm_popcnt_u32(mask));
+    }
+
+    __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s,
+                                                                 uint32_t* partial, size_t& np, uint32_t* whole, size_t& nw)
+    {
+        const std::array<const float*, 6> b = BoxArrays(grid);
+        const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
+        const __m256 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.0f);
+        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        for (uint32_t i = begin; i < end; i += 8) {
+            const uint32_t valid = end - i >= 8 ? 0xFFu : (1u << (end - i)) - 1u;
+            const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(b[0] + i), cx), bx = _mm256_sub_ps(cx, _mm256_loadu_ps(b[3] + i));
+            const __m256 ay = _mm256_sub_ps(_mm256_loadu_ps(b[1] + i), cy), by = _mm256_sub_ps(cy, _mm256_loadu_ps(b[4] + i));
+            const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
+            const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
+                         nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
+            const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
+                         fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
+            const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
+            const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
+            const uint32_t all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
+            const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
+            const __m256i lanes = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
+            Append(lanes, near, partial, np);
+            Append(lanes, all, whole, nw);
+        }
+    }
+
+    __attribute__((target("avx2,popcnt"))) static size_t TexelsAvx2(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s,
+                                                                    TexelTileHit* out)
+    {
+        const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
+        size_t hits = 0;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t t = tiles[k];
+            const Grid::TileTexels& p = grid._texels[t];
+            uint32_t mask = 0;
+            for (int q = 0; q < 16; q += 8) {
+                const __m256 dx = _mm256_sub_ps(_mm256_load_ps(p.x + q), cx);
+                const __m256 dy = _mm256_sub_ps(_mm256_load_ps(p.y + q), cy);
+                const __m256 dz = _mm256_sub_ps(_mm256_load_ps(p.z + q), cz);
+                const __m256 d2 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)), _mm256_mul_ps(dz, dz));
+                mask |= static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(d2, r2, _CMP_LE_OQ))) << q;
+            }
+            hits += Emit(grid, t, mask, out + hits);
+        }
+        return hits;
+    }
+#endif
+
+    // Writes the hit; counts it only when texels of the tile are inside.
+    static size_t Emit(const Grid& grid, uint32_t tile, uint32_t mask, TexelTileHit* out)
+    {
+        const Grid::TileInfo& info = grid._info[tile];
+        const uint16_t inside = static_cast<uint16_t>(mask & info.mask);
+        *out = {info.texel, tile, inside, info.full};
+        return inside != 0 ? 1 : 0;
+    }
+
+    static std::array<const float*, 6> BoxArrays(const Grid& grid)
+    {
+        return {grid._box[0].data(), grid._box[1].data(), grid._box[2].data(),
+                grid._box[3].data(), grid._box[4].data(), grid._box[5].data()};
+    }
+
+    static void Select(SimdPath path, Boxes& boxes, Texels& texels)
+    {
+        boxes = BoxesScalar;
+        texels = TexelsScalar;
+#if defined(DETAILER_PAINT_X86)
+        if (path == SimdPath::Avx2 && SimdPathSupported(SimdPath::Avx2)) {
+            boxes = BoxesAvx2;
+            texels = TexelsAvx2;
+        } else if (path != SimdPath::Scalar) {
+            boxes = BoxesSse2;
+            texels = TexelsSse2;
+        }
+#else
+        (void)path;
+#endif
+    }
+};
+
+TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions)
+{
+    const size_t texelCount = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+    if (texelCount == 0 || mapped.size() < texelCount || positions.size() < texelCount)
+        return;
+    const int tilesX = (width + kTileSize - 1) / kTileSize, tilesY = (height + kTileSize - 1) / kTileSize;
+
+    // Each block's mapped texels (bit 4 x row + column).
+    struct Block {
+        uint32_t texel;
+        uint16_t mask;
+        uint16_t full;
+    };
+    std::vector<Block> blocks;
+    std::vector<float> sizes; // largest box edge of each block
+    auto texelOf = [&](const Block& b, int bit) { return b.texel + static_cast<uint32_t>((bit / 4) * width + bit % 4); };
+    for (int ty = 0; ty < tilesY; ++ty) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            const int x0 = tx * kTileSize, y0 = ty * kTileSize;
+            Block block{static_cast<uint32_t>(y0 * width + x0), 0,
+                        static_cast<uint16_t>(x0 + kTileSize <= width && y0 + kTileSize <= height ? 1 : 0)};
+            for (int row = 0; row < kTileSize && y0 + row < height; ++row)
+                for (int col = 0; col < kTileSize && x0 + col < width; ++col)
+                    if (mapped[static_cast<size_t>(y0 + row) * width + x0 + col])
+                        block.mask = static_cast<uint16_t>(block.mask | (1u << (row * 4 + col)));
+            if (block.mask == 0)
+                continue;
+            Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
+            for (uint32_t bits = block.mask; bits != 0; bits &= bits - 1) {
+                const Vector3 p = positions[texelOf(block, Lowest(bits))];
+                lo = Vector3::Min(lo, p);
+                hi = Vector3::Max(hi, p);
+            }
+            const Vector3 size = hi - lo;
+            sizes.push_back(std::max({size.x, size.y, size.z}));
+            blocks.push_back(block);
+        }
+    }
+    if (blocks.empty())
+        return;
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
+    const float typical = sizes[sizes.size() / 2];
+    const float split = typical * kTileSplit;
+
+    // Tiles: each block's texels grouped around a first texel.
+    struct Tile {
+        TileTexels texels;
+        TileInfo info;
+        Vector3 lo, hi;
+        uint32_t cell;
+    };
+    std::vector<Tile> tiles;
+    tiles.reserve(blocks.size());
+    for (const Block& block : blocks) {
+        for (uint32_t left = block.mask; left != 0;) {
+            const Vector3 seed = positions[texelOf(block, Lowest(left))];
+            Tile tile{};
+            std::fill(std::begin(tile.texels.x), std::end(tile.texels.x), kInfinity);
+            std::fill(std::begin(tile.texels.y), std::end(tile.texels.y), kInfinity);
+            std::fill(std::begin(tile.texels.z), std::end(tile.texels.z), kInfinity);
+            tile.lo = Vector3(kInfinity, kInfinity, kInfinity);
+            tile.hi = -tile.lo;
+            uint32_t mine = 0;
+            for (uint32_t bits = left; bits != 0; bits &= bits - 1) {
+                const int bit = Lowest(bits);
+                const Vector3 p = positions[texelOf(block, bit)];
+                if (std::fabs(p.x - seed.x) > split || std::fabs(p.y - seed.y) > split || std::fabs(p.z - seed.z) > split)
+                    continue;
+                mine |= 1u << bit;
+                tile.texels.x[bit] = p.x;
+                tile.texels.y[bit] = p.y;
+                tile.texels.z[bit] = p.z;
+                tile.lo = Vector3::Min(tile.lo, p);
+                tile.hi = Vector3::Max(tile.hi, p);
+            }
+            left &= ~mine;
+            tile.info = {block.texel, static_cast<uint16_t>(mine), block.full};
+            tiles.push_back(tile);
+        }
+    }
+
+    // The grid over the box centres; a query widens its sphere by the largest half extent.
+    Vector3 cmin(kInfinity, kInfinity, kInfinity), cmax = -cmin, reach = Vector3::zero();
+    for (const Tile& t : tiles) {
+        const Vector3 c = (t.lo + t.hi) * 0.5f;
+        cmin = Vector3::Min(cmin, c);
+        cmax = Vector3::Max(cmax, c);
+        reach = Vector3::Max(reach, (t.hi - t.lo) * 0.5f);
+    }
+    const Vector3 span = cmax - cmin;
+    for (int a = 0; a < 3; ++a) {
+        _origin[a] = cmin[a];
+        _centreMax[a] = cmax[a];
+        _reach[a] = reach[a];
+    }
+    float cell = typical * kCellTiles;
+    const float largest = std::max({span.x, span.y, span.z});
+    if (!(cell > 0.0f))
+        cell = largest > 0.0f ? largest / 16.0f : 1.0f;
+    // Enough cells to hold the tiles a few to a cell at most.
+    const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
+    for (;;) {
+        for (int a = 0; a < 3; ++a)
+            _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / cell) + 1.0f, kMaxCellsPerAxis));
+        if (static_cast<double>(_dims[0]) * _dims[1] * _dims[2] <= maxCells)
+            break;
+        cell *= 1.5f;
+    }
+    _invCell = 1.0f / cell;
+    for (Tile& t : tiles) {
+        const Vector3 c = (t.lo + t.hi) * 0.5f;
+        t.cell = static_cast<uint32_t>((CellOf(c.x, 0) * _dims[1] + CellOf(c.y, 1)) * _dims[2] + CellOf(c.z, 2));
+    }
+    const size_t cellCount = static_cast<size_t>(_dims[0]) * _dims[1] * _dims[2];
+    _cellStart.assign(cellCount + 1, 0);
+    for (const Tile& t : tiles)
+        ++_cellStart[t.cell + 1];
+    for (size_t c = 0; c < cellCount; ++c)
+        _cellStart[c + 1] += _cellStart[c];
+    std::vector<uint32_t> order(tiles.size());
+    {
+        std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
+        for (uint32_t i = 0; i < tiles.size(); ++i)
+            order[cursor[tiles[i].cell]++] = i;
+    }
+    _texels.resize(tiles.size());
+    _info.resize(tiles.size());
+    for (std::vector<float>& b : _box)
+        b.assign(tiles.size() + kBoxPadding, 0.0f);
+    for (int a = 0; a < 3; ++a) {
+        std::fill(_box[a].begin() + static_cast<std::ptrdiff_t>(tiles.size()), _box[a].end(), kInfinity);
+        std::fill(_box[a + 3].begin() + static_cast<std::ptrdiff_t>(tiles.size()), _box[a + 3].end(), -kInfinity);
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Tile& t = tiles[order[i]];
+        _texels[i] = t.texels;
+        _info[i] = t.info;
+        for (int a = 0; a < 3; ++a) {
+            _box[a][i] = t.lo[a];
+            _box[a + 3][i] = t.hi[a];
+        }
+    }
+}
+
+int TexelTileGrid::CellOf(float v, int axis) const
+{
+    const float f = (v - _origin[axis]) * _invCell;
+    if (!(f > 0.0f))
+        return 0;
+    return f >= static_cast<float>(_dims[axis] - 1) ? _dims[axis] - 1 : static_cast<int>(f);
+}
+
+void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const
+{
+    if (_info.empty() || !(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y) ||
+        !std::isfinite(center.z))
+        return;
+    // Tile centres within the sphere widened by the largest half extent (and a margin for
+    // rounding) hold every tile that can reach into it.
+    const float c[3] = {center.x, center.y, center.z};
+    float lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) {
+        const float reach = (radius + _reach[a]) * 1.001f + 1e-6f * std::fabs(c[a]);
+        lo[a] = c[a] - reach;
+        hi[a] = c[a] + reach;
+        if (hi[a] < _origin[a] || lo[a] > _centreMax[a])
+            return;
+    }
+    int first[3], last[3];
+    for (int a = 0; a < 3; ++a) {
+        first[a] = CellOf(lo[a], a);
+        last[a] = CellOf(hi[a], a);
+    }
+
+    TexelTileKernels::Boxes boxes;
+    TexelTileKernels::Texels texels;
+    TexelTileKernels::Select(path, boxes, texels);
+    const Sphere s{center.x, center.y, center.z, radius * radius};
+    uint32_t partial[kBatch + 8], whole[kBatch + 8];
+    TexelTileHit hits[2 * kBatch + 8];
+    size_t np = 0, nw = 0;
+    auto flush = [&] {
+        size_t nh = 0;
+        for (size_t k = 0; k < nw; ++k) {
+            const TileInfo& info = _info[whole[k]];
+            hits[nh++] = {info.texel, whole[k], info.mask, info.full};
+        }
+        nh += texels(*this, partial, np, s, hits + nh);
+        if (nh > 0)
+            sink(context, hits, nh);
+        np = nw = 0;
+    };
+    for (int ix = first[0]; ix <= last[0]; ++ix) {
+        for (int iy = first[1]; iy <= last[1]; ++iy) {
+            const size_t column = (static_cast<size_t>(ix) * _dims[1] + iy) * _dims[2];
+            uint32_t begin = _cellStart[column + first[2]];
+            const uint32_t end = _cellStart[column + last[2] + 1];
+            while (begin < end) {
+                if (std::max(np, nw) + 8 > kBatch)
+                    flush();
+                const uint32_t stop = begin + static_cast<uint32_t>(std::min<size_t>(end - begin, kBatch - std::max(np, nw)));
+                boxes(*this, begin, stop, s, partial, np, whole, nw);
+                begin = stop;
+            }
+        }
+    }
+    flush();
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+// The mapped texels of a texture in 4 x 4 tiles, each with the object-space box and positions of
+// its texels, bucketed in a uniform 3D grid by box centre. A sphere query tests the boxes of the
+// cells in reach several at a time, takes tiles wholly inside without testing their texels and
+// tests the texels of the rest, and finds exactly the texels a test of every texel finds.
+#include "engine/core/Vector3.h"
+#include "engine/paint/SimdPath.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+// Texels of one tile inside a sphere.
+struct TexelTileHit {
+    uint32_t texel; // top-left texel of the tile
+    uint32_t tile;  // the tile, for TexelTileGrid::TexelPosition
+    uint16_t mask;  // bit 4 x row + column: the texels inside
+    uint16_t full;  // 1 when all 4 x 4 texels lie in the texture, so rows can be written four-wide
+};
+
+class TexelTileGrid {
+public:
+    static constexpr int kTileSize = 4;
+
+    TexelTileGrid() = default;
+    // mapped and positions hold one entry per texel of a width x height texture.
+    TexelTileGrid(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions);
+
+    // Tiles: a 4 x 4 block of the texture whose mapped texels lie close together (a block with
+    // texels of distant UV islands makes several tiles).
+    int tileCount() const { return static_cast<int>(_info.size()); }
+    // Position of the texel at bit 4 x row + column of a tile.
+    Vector3 TexelPosition(uint32_t tile, int bit) const
+    {
+        const TileTexels& t = _texels[tile];
+        return {t.x[bit], t.y[bit], t.z[bit]};
+    }
+
+    // Calls sink(std::span<const TexelTileHit>) with batches of hits. Each mapped texel whose
+    // position p passes (p - center).sqrMagnitude() <= radius * radius is in exactly one hit's
+    // mask, and no other texel is.
+    template <typename Sink>
+    void ForEachHitInSphere(Vector3 center, float radius, Sink&& sink, SimdPath path = BestSimdPath()) const
+    {
+        using S = std::remove_reference_t<Sink>;
+        FindHits(center, radius, path,
+                 [](void* s, const TexelTileHit* hits, size_t count) { (*static_cast<S*>(s))(std::span<const TexelTileHit>(hits, count)); },
+                 const_cast<void*>(static_cast<const void*>(std::addressof(sink))));
+    }
+
+private:
+    friend struct TexelTileKernels;
+    using HitSink = void (*)(void* context, const TexelTileHit* hits, size_t count);
+    void FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const;
+    int CellOf(float v, int axis) const;
+
+    // Texel positions of a tile, bit order; texels not in the tile lie at infinity.
+    struct alignas(64) TileTexels {
+        float x[16], y[16], z[16];
+    };
+    struct TileInfo {
+        uint32_t texel;
+        uint16_t mask; // the tile's texels
+        uint16_t full;
+    };
+
+    // In cell order; tile i has box i.
+    std::vector<TileTexels> _texels;
+    std::vector<TileInfo> _info;
+    // Tile boxes as structures of arrays (min x, y, z, max x, y, z), with empty boxes after the
+    // last tile so vector loads past it stay in bounds.
+    std::vector<float> _box[6];
+    // Cells ordered x, y, z (z fastest): cells of one (x, y) column are consecutive, so a run
+    // of cells along z is one range of tiles.
+    std::vector<uint32_t> _cellStart;
+    // Per axis: smallest and largest tile box centre, largest half extent of a tile box.
+    float _origin[3] = {0, 0, 0};
+    float _centreMax[3] = {0, 0, 0};
+    float _reach[3] = {0, 0, 0};
+    float _invCell = 1.0f;
+    int _dims[3] = {1, 1, 1};
+};
+
+} // namespace Engine
