@@ -26,18 +26,6 @@ uint32_t TexelOf(const TexelTileHit& hit, int bit, int width)
     return hit.texel + static_cast<uint32_t>((bit >> 2) * width + (bit & 3));
 }
 
-#if defined(DETAILER_PAINT_X86)
-// Byte masks selecting the texels of a 4-bit row mask.
-constexpr std::array<std::array<uint8_t, 16>, 16> RowMasks()
-{
-    std::array<std::array<uint8_t, 16>, 16> masks{};
-    for (int m = 0; m < 16; ++m)
-        for (int b = 0; b < 16; ++b)
-            masks[m][b] = (m >> (b / 4)) & 1 ? 0xFF : 0x00;
-    return masks;
-}
-alignas(16) constexpr std::array<std::array<uint8_t, 16>, 16> kRowMasks = RowMasks();
-#endif
 
 } // namespace
 
@@ -91,19 +79,136 @@ void TexelBrush::ApplyScaled(Color32& texel, int scale256, const uint8_t* source
 }
 
 
+#if defined(DETAILER_PAINT_X86)
+namespace {
+
+// One brush's blend in vector lanes: the lerp modes as dst x keep + add (16-bit lanes, then
+// >> 8), the offset modes as a saturating byte add or subtract.
+struct LaneBlend {
+    int16_t keep[8];
+    int16_t add[8];
+    alignas(16) uint8_t offset[16];
+};
+
+// Four texels (a tile row) at a time, with the same integer formulas as TexelBrush::Apply.
+template <BlendMode Mode>
+int ApplyTilesSse2(const TexelBrush& brush, const LaneBlend& lanes, Color32* pixels, int width, std::span<const TexelTileHit> hits)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.keep));
+    const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.add));
+    const __m128i offset = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.offset));
+    const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
+    int painted = 0;
+    for (const TexelTileHit& hit : hits) {
+        painted += CountBits16(hit.mask);
+        if (!hit.full) {
+            // A tile cut by the texture's edge: rows are shorter than four texels.
+            for (uint32_t b = hit.mask; b != 0; b &= b - 1)
+                brush.Apply(pixels[TexelOf(hit, __builtin_ctz(b), width)]);
+            continue;
+        }
+        Color32* row = pixels + hit.texel;
+        for (int r = 0; r < 4; ++r, row += width) {
+            const __m128i rowBits = _mm_set1_epi32(static_cast<int>(hit.mask >> (4 * r)));
+            const __m128i select = _mm_cmpeq_epi32(_mm_and_si128(rowBits, bits), bits);
+            __m128i* at = reinterpret_cast<__m128i*>(row);
+            const __m128i d = _mm_loadu_si128(at);
+            __m128i out;
+            if constexpr (Mode == BlendMode::Replace) {
+                const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add), 8);
+                const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add), 8);
+                out = _mm_packus_epi16(lo, hi);
+            } else if constexpr (Mode == BlendMode::Additive) {
+                out = _mm_adds_epu8(d, offset);
+            } else {
+                out = _mm_subs_epu8(d, offset);
+            }
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(select, out), _mm_andnot_si128(select, d)));
+        }
+    }
+    return painted;
+}
+
+// Two tile rows at a time.
+template <BlendMode Mode>
+__attribute__((target("avx2,popcnt"))) int ApplyTilesAvx2(const TexelBrush& brush, const LaneBlend& lanes, Color32* pixels, int width,
+                                                          std::span<const TexelTileHit> hits)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.keep)));
+    const __m256i add = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.add)));
+    const __m256i offset = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes.offset)));
+    const __m256i top = _mm256_setr_epi32(1 << 0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 << 7);
+    const __m256i bottom = _mm256_slli_epi32(top, 8);
+    int painted = 0;
+    for (const TexelTileHit& hit : hits) {
+        painted += _mm_popcnt_u32(hit.mask);
+        if (!hit.full) {
+            for (uint32_t b = hit.mask; b != 0; b &= b - 1)
+                brush.Apply(pixels[TexelOf(hit, __builtin_ctz(b), width)]);
+            continue;
+        }
+        const __m256i mask = _mm256_set1_epi32(hit.mask);
+        Color32* row = pixels + hit.texel;
+        for (int pair = 0; pair < 2; ++pair, row += 2 * width) {
+            const __m256i bits = pair == 0 ? top : bottom;
+            const __m256i select = _mm256_cmpeq_epi32(_mm256_and_si256(mask, bits), bits);
+            __m128i* first = reinterpret_cast<__m128i*>(row);
+            __m128i* second = reinterpret_cast<__m128i*>(row + width);
+            const __m256i d = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(first)), _mm_loadu_si128(second), 1);
+            __m256i out;
+            if constexpr (Mode == BlendMode::Replace) {
+                const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), add), 8);
+                const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), add), 8);
+                out = _mm256_packus_epi16(lo, hi);
+            } else if constexpr (Mode == BlendMode::Additive) {
+                out = _mm256_adds_epu8(d, offset);
+            } else {
+                out = _mm256_subs_epu8(d, offset);
+            }
+            out = _mm256_blendv_epi8(d, out, select);
+            _mm_storeu_si128(first, _mm256_castsi256_si128(out));
+            _mm_storeu_si128(second, _mm256_extracti128_si256(out, 1));
+        }
+    }
+    return painted;
+}
+
+template <BlendMode Mode>
+int ApplyTilesVector(SimdPath path, const TexelBrush& brush, const LaneBlend& lanes, Color32* pixels, int width,
+                     std::span<const TexelTileHit> hits)
+{
+    if (path == SimdPath::Avx2 && SimdPathSupported(SimdPath::Avx2))
+        return ApplyTilesAvx2<Mode>(brush, lanes, pixels, width, hits);
+    return ApplyTilesSse2<Mode>(brush, lanes, pixels, width, hits);
+}
+
+} // namespace
+#endif
+
 int TexelBrush::ApplyTiles(std::span<Color32> pixels, int width, std::span<const TexelTileHit> hits, std::span<const uint8_t> localMask,
                            SimdPath path) const
 {
 #if defined(DETAILER_PAINT_X86)
     if (localMask.empty() && path != SimdPath::Scalar) {
+        LaneBlend lanes{};
+        for (int i = 0; i < 8; ++i) {
+            const int c = i & 3;
+            // keep + add <= 256 x 255 + 128: the sums fit 16 unsigned bits.
+            lanes.keep[i] = static_cast<int16_t>(256 - _weight[c]);
+            lanes.add[i] = static_cast<int16_t>(static_cast<uint16_t>(_source[c] * _weight[c] + 128));
+        }
+        for (int b = 0; b < 16; ++b)
+            lanes.offset[b] = static_cast<uint8_t>((_source[b & 3] * _weight[b & 3] + 128) >> 8);
         switch (_mode) {
         case BlendMode::AlphaBlend:
         case BlendMode::Replace:
-            return ApplyTilesSse2<BlendMode::Replace>(pixels.data(), width, hits);
+            return ApplyTilesVector<BlendMode::Replace>(path, *this, lanes, pixels.data(), width, hits);
         case BlendMode::Additive:
-            return ApplyTilesSse2<BlendMode::Additive>(pixels.data(), width, hits);
+            return ApplyTilesVector<BlendMode::Additive>(path, *this, lanes, pixels.data(), width, hits);
         case BlendMode::Subtractive:
-            return ApplyTilesSse2<BlendMode::Subtractive>(pixels.data(), width, hits);
+            return ApplyTilesVector<BlendMode::Subtractive>(path, *this, lanes, pixels.data(), width, hits);
         }
     }
 #else
@@ -122,63 +227,5 @@ int TexelBrush::ApplyTiles(std::span<Color32> pixels, int width, std::span<const
     }
     return painted;
 }
-
-#if defined(DETAILER_PAINT_X86)
-// Four texels (a tile row) at a time in 16-bit lanes, with the same integer formulas as Apply;
-// Replace stands for both lerp modes (their weights already differ where they must).
-template <BlendMode Mode>
-int TexelBrush::ApplyTilesSse2(Color32* pixels, int width, std::span<const TexelTileHit> hits) const
-{
-    const __m128i zero = _mm_setzero_si128();
-    __m128i keep = zero, add = zero, offset = zero;
-    if constexpr (Mode == BlendMode::Replace) {
-        int k[4], a[4];
-        for (int c = 0; c < 4; ++c) {
-            k[c] = 256 - _weight[c];
-            a[c] = _source[c] * _weight[c] + 128;
-        }
-        keep = _mm_setr_epi16(static_cast<short>(k[0]), static_cast<short>(k[1]), static_cast<short>(k[2]), static_cast<short>(k[3]),
-                              static_cast<short>(k[0]), static_cast<short>(k[1]), static_cast<short>(k[2]), static_cast<short>(k[3]));
-        // a <= 255 x 256 + 128 fits 16 unsigned bits; the lanes wrap as unsigned.
-        add = _mm_setr_epi16(static_cast<short>(a[0]), static_cast<short>(a[1]), static_cast<short>(a[2]), static_cast<short>(a[3]),
-                             static_cast<short>(a[0]), static_cast<short>(a[1]), static_cast<short>(a[2]), static_cast<short>(a[3]));
-    } else {
-        alignas(16) uint8_t bytes[16];
-        for (int b = 0; b < 16; ++b)
-            bytes[b] = static_cast<uint8_t>((_source[b & 3] * _weight[b & 3] + 128) >> 8);
-        offset = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
-    }
-    auto blend = [&](__m128i d) {
-        if constexpr (Mode == BlendMode::Replace) {
-            const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add), 8);
-            const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add), 8);
-            return _mm_packus_epi16(lo, hi);
-        } else if constexpr (Mode == BlendMode::Additive) {
-            return _mm_adds_epu8(d, offset);
-        } else {
-            return _mm_subs_epu8(d, offset);
-        }
-    };
-    int painted = 0;
-    for (const TexelTileHit& hit : hits) {
-        if (!hit.full) {
-            // A tile cut by the texture's edge: rows are shorter than four texels.
-            for (uint32_t bits = hit.mask; bits != 0; bits &= bits - 1)
-                Apply(pixels[TexelOf(hit, __builtin_ctz(bits), width)]);
-            painted += CountBits16(hit.mask);
-            continue;
-        }
-        Color32* row = pixels + hit.texel;
-        for (int r = 0; r < 4; ++r, row += width) {
-            const __m128i select = _mm_load_si128(reinterpret_cast<const __m128i*>(kRowMasks[(hit.mask >> (4 * r)) & 0xF].data()));
-            __m128i* at = reinterpret_cast<__m128i*>(row);
-            const __m128i d = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(select, blend(d)), _mm_andnot_si128(select, d)));
-        }
-        painted += CountBits16(hit.mask);
-    }
-    return painted;
-}
-#endif
 
 } // namespace Engine

@@ -54,8 +54,6 @@ public:
     void ApplyScaled(Color32& texel, int scale256, const uint8_t* source) const;
 
 private:
-    template <BlendMode Mode>
-    int ApplyTilesSse2(Color32* pixels, int width, std::span<const TexelTileHit> hits) const;
     void Apply(Color32& texel, const int* weights) const
     {
         // Every member is read before the one store: byte writes may alias anything.
