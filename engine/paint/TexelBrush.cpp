@@ -63,6 +63,15 @@ TexelBrush::TexelBrush(BlendMode mode, const Color& color, float strength, const
         _sourceRB = ((_source[0] * w + 128u) | ((_source[2] * w + 128u) << 16));
         _sourceGA = ((_source[1] * w + 128u) | ((_source[3] * w + 128u) << 16));
     }
+    for (int i = 0; i < 16; ++i) {
+        const int c = i & 3;
+        if (i < 8) {
+            // keep + add <= 256 x 255 + 128: the sums fit 16 unsigned bits.
+            _lanes.keep[i] = static_cast<int16_t>(256 - _weight[c]);
+            _lanes.add[i] = static_cast<int16_t>(static_cast<uint16_t>(_source[c] * _weight[c] + 128));
+        }
+        _lanes.offset[i] = static_cast<uint8_t>((_source[c] * _weight[c] + 128) >> 8);
+    }
 }
 
 void TexelBrush::ApplyScaled(Color32& texel, int scale256, const uint8_t* source) const
@@ -82,13 +91,7 @@ void TexelBrush::ApplyScaled(Color32& texel, int scale256, const uint8_t* source
 #if defined(DETAILER_PAINT_X86)
 namespace {
 
-// One brush's blend in vector lanes: the lerp modes as dst x keep + add (16-bit lanes, then
-// >> 8), the offset modes as a saturating byte add or subtract.
-struct LaneBlend {
-    int16_t keep[8];
-    int16_t add[8];
-    alignas(16) uint8_t offset[16];
-};
+using LaneBlend = TexelBrushLanes;
 
 // Four texels (a tile row) at a time, with the same integer formulas as TexelBrush::Apply.
 template <BlendMode Mode>
@@ -97,7 +100,7 @@ int ApplyTilesSse2(const TexelBrush& brush, const LaneBlend& lanes, Color32* pix
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.keep));
     const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.add));
-    const __m128i offset = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.offset));
+    const __m128i offset = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.offset));
     const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
     int painted = 0;
     for (const TexelTileHit& hit : hits) {
@@ -138,7 +141,7 @@ __attribute__((target("avx2,popcnt"))) int ApplyTilesAvx2(const TexelBrush& brus
     const __m256i zero = _mm256_setzero_si256();
     const __m256i keep = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.keep)));
     const __m256i add = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.add)));
-    const __m256i offset = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes.offset)));
+    const __m256i offset = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.offset)));
     const __m256i top = _mm256_setr_epi32(1 << 0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 << 7);
     const __m256i bottom = _mm256_slli_epi32(top, 8);
     int painted = 0;
@@ -192,15 +195,7 @@ int TexelBrush::ApplyTiles(std::span<Color32> pixels, int width, std::span<const
 {
 #if defined(DETAILER_PAINT_X86)
     if (localMask.empty() && path != SimdPath::Scalar) {
-        LaneBlend lanes{};
-        for (int i = 0; i < 8; ++i) {
-            const int c = i & 3;
-            // keep + add <= 256 x 255 + 128: the sums fit 16 unsigned bits.
-            lanes.keep[i] = static_cast<int16_t>(256 - _weight[c]);
-            lanes.add[i] = static_cast<int16_t>(static_cast<uint16_t>(_source[c] * _weight[c] + 128));
-        }
-        for (int b = 0; b < 16; ++b)
-            lanes.offset[b] = static_cast<uint8_t>((_source[b & 3] * _weight[b & 3] + 128) >> 8);
+        const TexelBrushLanes& lanes = _lanes;
         switch (_mode) {
         case BlendMode::AlphaBlend:
         case BlendMode::Replace:

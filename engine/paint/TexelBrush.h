@@ -19,6 +19,15 @@ enum class BlendMode {
     Subtractive, // subtracts colour x opacity
 };
 
+// A brush's blend in vector lanes for the tile path: two texels of 16-bit lanes (lerp modes:
+// dst x keep + add, then >> 8) and four texels of bytes (offset modes: a saturating add or
+// subtract).
+struct TexelBrushLanes {
+    int16_t keep[8];
+    int16_t add[8];
+    uint8_t offset[16];
+};
+
 class TexelBrush {
 public:
     // strength is opacity x pressure (clamped to 0..1); channelWeights scale each channel's
@@ -97,6 +106,7 @@ private:
     uint32_t _sourceRB = 0;  // (r, b) x w + 128 in 16-bit lanes
     uint32_t _sourceGA = 0;  // (g, a) x w + 128
     uint32_t _keepMask = 0;  // bytes of channels left alone
+    TexelBrushLanes _lanes{};
 };
 
 } // namespace Engine

@@ -18,11 +18,12 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr size_t kBoxPadding = 8; // one eight-wide load past the last box
 // Candidate lists per batch; a batch's hits go to the sink together.
 constexpr size_t kBatch = 128;
+constexpr size_t kMaxRuns = 32;
 // A block's texels farther than this many median tile sizes from its first texel start a new
 // tile: they belong to another UV island laid out next to it.
 constexpr float kTileSplit = 1.5f;
-// Grid cell edge in median tile sizes: a small hit's reach then spans two cells per axis.
-constexpr float kCellTiles = 2.0f;
+// Grid cell edge in median tile sizes.
+constexpr float kCellTiles = 1.5f;
 constexpr int kMaxCellsPerAxis = 1024;
 
 struct Sphere {
@@ -57,29 +58,40 @@ constexpr std::array<uint64_t, 256> kCompact = CompactTable();
 struct TexelTileKernels {
     using Grid = TexelTileGrid;
 
-    // Classifies boxes [begin, end): tiles that may reach into the sphere go to partial, tiles
-    // wholly inside to whole. The lists have room for 8 entries past their counts.
-    using Boxes = void (*)(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+    // Listings [begin, end) of a run of cells along z; a listing counts only when its cell is
+    // the tile's first on each axis in need (bit 2: those before zFirstEnd, in the run's first
+    // cell, count as first along z).
+    struct ListingRun {
+        uint32_t begin, zFirstEnd, end, need;
+    };
+
+    // Classifies the listings of runs of cells: tiles that may reach into the sphere go to
+    // partial, tiles wholly inside to whole. The lists have room for all the runs' listings
+    // and 8 entries more.
+    using Boxes = void (*)(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
                            uint32_t* whole, size_t& nw);
     // Tests the texels of the tiles; writes hits with texels inside and returns their count.
     using Texels = size_t (*)(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out);
 
-    static void BoxesScalar(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+    static void BoxesScalar(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
                             uint32_t* whole, size_t& nw)
     {
         const std::array<const float*, 6> b = BoxArrays(grid);
-        for (uint32_t i = begin; i < end; ++i) {
-            const float ax = b[0][i] - s.cx, bx = s.cx - b[3][i];
-            const float ay = b[1][i] - s.cy, by = s.cy - b[4][i];
-            const float az = b[2][i] - s.cz, bz = s.cz - b[5][i];
-            const float nx = std::max(std::max(ax, bx), 0.0f), ny = std::max(std::max(ay, by), 0.0f), nz = std::max(std::max(az, bz), 0.0f);
-            const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
-            const bool near = nx * nx + ny * ny + nz * nz <= s.r2;
-            const bool all = fx * fx + fy * fy + fz * fz <= s.r2;
-            partial[np] = i;
-            np += near && !all ? 1 : 0;
-            whole[nw] = i;
-            nw += all ? 1 : 0;
+        for (const ListingRun& run : std::span(runs, count)) {
+            for (uint32_t i = run.begin; i < run.end; ++i) {
+                const float ax = b[0][i] - s.cx, bx = s.cx - b[3][i];
+                const float ay = b[1][i] - s.cy, by = s.cy - b[4][i];
+                const float az = b[2][i] - s.cz, bz = s.cz - b[5][i];
+                const float nx = std::max(std::max(ax, bx), 0.0f), ny = std::max(std::max(ay, by), 0.0f), nz = std::max(std::max(az, bz), 0.0f);
+                const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
+                const bool mine = ((grid._first[i] | (i < run.zFirstEnd ? 4u : 0u)) & run.need) == run.need;
+                const bool near = mine && nx * nx + ny * ny + nz * nz <= s.r2;
+                const bool all = mine && fx * fx + fy * fy + fz * fz <= s.r2;
+                partial[np] = grid._tile[i];
+                np += near && !all ? 1 : 0;
+                whole[nw] = grid._tile[i];
+                nw += all ? 1 : 0;
+            }
         }
     }
 
@@ -100,32 +112,47 @@ struct TexelTileKernels {
     }
 
 #if defined(DETAILER_PAINT_X86)
-    static void BoxesSse2(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s, uint32_t* partial, size_t& np,
+    static void BoxesSse2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
                           uint32_t* whole, size_t& nw)
     {
         const std::array<const float*, 6> b = BoxArrays(grid);
+        const uint32_t* __restrict tiles = grid._tile.data();
+        const uint32_t* __restrict firsts = grid._first.data();
+        size_t nearCount = np, allCount = nw;
         const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
         const __m128 zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
-        for (uint32_t i = begin; i < end; i += 4) {
-            const uint32_t valid = end - i >= 4 ? 0xFu : (1u << (end - i)) - 1u;
-            const __m128 ax = _mm_sub_ps(_mm_loadu_ps(b[0] + i), cx), bx = _mm_sub_ps(cx, _mm_loadu_ps(b[3] + i));
-            const __m128 ay = _mm_sub_ps(_mm_loadu_ps(b[1] + i), cy), by = _mm_sub_ps(cy, _mm_loadu_ps(b[4] + i));
-            const __m128 az = _mm_sub_ps(_mm_loadu_ps(b[2] + i), cz), bz = _mm_sub_ps(cz, _mm_loadu_ps(b[5] + i));
-            const __m128 nx = _mm_max_ps(_mm_max_ps(ax, bx), zero), ny = _mm_max_ps(_mm_max_ps(ay, by), zero),
-                         nz = _mm_max_ps(_mm_max_ps(az, bz), zero);
-            const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
-                         fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
-            const __m128 ns = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, nx), _mm_mul_ps(ny, ny)), _mm_mul_ps(nz, nz));
-            const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
-            const uint32_t all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
-            const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
-            for (uint32_t j = 0; j < 4; ++j) {
-                partial[np] = i + j;
-                np += (near >> j) & 1u;
-                whole[nw] = i + j;
-                nw += (all >> j) & 1u;
+        const __m128i iota = _mm_setr_epi32(0, 1, 2, 3), zBit = _mm_set1_epi32(4);
+        for (const ListingRun& run : std::span(runs, count)) {
+            const __m128i needs = _mm_set1_epi32(static_cast<int>(run.need)), zEnd = _mm_set1_epi32(static_cast<int>(run.zFirstEnd));
+            for (uint32_t i = run.begin; i < run.end; i += 4) {
+                const __m128i index = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), iota);
+                const __m128i first = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(firsts + i)),
+                                                   _mm_and_si128(_mm_cmplt_epi32(index, zEnd), zBit));
+                const uint32_t mine =
+                    static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(first, needs), needs))));
+                const uint32_t valid = (run.end - i >= 4 ? 0xFu : (1u << (run.end - i)) - 1u) & mine;
+                const __m128 ax = _mm_sub_ps(_mm_loadu_ps(b[0] + i), cx), bx = _mm_sub_ps(cx, _mm_loadu_ps(b[3] + i));
+                const __m128 ay = _mm_sub_ps(_mm_loadu_ps(b[1] + i), cy), by = _mm_sub_ps(cy, _mm_loadu_ps(b[4] + i));
+                const __m128 az = _mm_sub_ps(_mm_loadu_ps(b[2] + i), cz), bz = _mm_sub_ps(cz, _mm_loadu_ps(b[5] + i));
+                const __m128 nx = _mm_max_ps(_mm_max_ps(ax, bx), zero), ny = _mm_max_ps(_mm_max_ps(ay, by), zero),
+                             nz = _mm_max_ps(_mm_max_ps(az, bz), zero);
+                const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
+                             fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
+                const __m128 ns = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, nx), _mm_mul_ps(ny, ny)), _mm_mul_ps(nz, nz));
+                const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
+                const uint32_t all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
+                const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
+                for (uint32_t j = 0; j < 4; ++j) {
+                    const uint32_t tile = tiles[i + j];
+                    partial[nearCount] = tile;
+                    nearCount += (near >> j) & 1u;
+                    whole[allCount] = tile;
+                    allCount += (all >> j) & 1u;
+                }
             }
         }
+        np = nearCount;
+        nw = allCount;
     }
 
     static size_t TexelsSse2(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out)
@@ -156,30 +183,43 @@ struct TexelTileKernels {
         count += static_cast<size_t>(_mm_popcnt_u32(mask));
     }
 
-    __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, uint32_t begin, uint32_t end, const Sphere& s,
+    __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s,
                                                                  uint32_t* partial, size_t& np, uint32_t* whole, size_t& nw)
     {
         const std::array<const float*, 6> b = BoxArrays(grid);
+        const uint32_t* __restrict tiles = grid._tile.data();
+        const uint32_t* __restrict firsts = grid._first.data();
+        size_t nearCount = np, allCount = nw;
         const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
         const __m256 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.0f);
-        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        for (uint32_t i = begin; i < end; i += 8) {
-            const uint32_t valid = end - i >= 8 ? 0xFFu : (1u << (end - i)) - 1u;
-            const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(b[0] + i), cx), bx = _mm256_sub_ps(cx, _mm256_loadu_ps(b[3] + i));
-            const __m256 ay = _mm256_sub_ps(_mm256_loadu_ps(b[1] + i), cy), by = _mm256_sub_ps(cy, _mm256_loadu_ps(b[4] + i));
-            const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
-            const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
-                         nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
-            const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
-                         fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
-            const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
-            const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
-            const uint32_t all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
-            const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
-            const __m256i lanes = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
-            Append(lanes, near, partial, np);
-            Append(lanes, all, whole, nw);
+        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4);
+        for (const ListingRun& run : std::span(runs, count)) {
+            const __m256i needs = _mm256_set1_epi32(static_cast<int>(run.need)), zEnd = _mm256_set1_epi32(static_cast<int>(run.zFirstEnd));
+            for (uint32_t i = run.begin; i < run.end; i += 8) {
+                const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
+                const __m256i first = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(firsts + i)),
+                                                      _mm256_and_si256(_mm256_cmpgt_epi32(zEnd, index), zBit));
+                const uint32_t mine = static_cast<uint32_t>(
+                    _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs))));
+                const uint32_t valid = (run.end - i >= 8 ? 0xFFu : (1u << (run.end - i)) - 1u) & mine;
+                const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(b[0] + i), cx), bx = _mm256_sub_ps(cx, _mm256_loadu_ps(b[3] + i));
+                const __m256 ay = _mm256_sub_ps(_mm256_loadu_ps(b[1] + i), cy), by = _mm256_sub_ps(cy, _mm256_loadu_ps(b[4] + i));
+                const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
+                const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
+                             nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
+                const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
+                             fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
+                const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
+                const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
+                const uint32_t all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
+                const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
+                const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tiles + i));
+                Append(lanes, near, partial, nearCount);
+                Append(lanes, all, whole, allCount);
+            }
         }
+        np = nearCount;
+        nw = allCount;
     }
 
     __attribute__((target("avx2,popcnt"))) static size_t TexelsAvx2(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s,
@@ -318,66 +358,92 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
         }
     }
 
-    // The grid over the box centres; a query widens its sphere by the largest half extent.
-    Vector3 cmin(kInfinity, kInfinity, kInfinity), cmax = -cmin, reach = Vector3::zero();
+    // The grid over all boxes; each tile is listed in every cell its box overlaps.
+    Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
     for (const Tile& t : tiles) {
-        const Vector3 c = (t.lo + t.hi) * 0.5f;
-        cmin = Vector3::Min(cmin, c);
-        cmax = Vector3::Max(cmax, c);
-        reach = Vector3::Max(reach, (t.hi - t.lo) * 0.5f);
+        lo = Vector3::Min(lo, t.lo);
+        hi = Vector3::Max(hi, t.hi);
     }
-    const Vector3 span = cmax - cmin;
+    const Vector3 span = hi - lo;
     for (int a = 0; a < 3; ++a) {
-        _origin[a] = cmin[a];
-        _centreMax[a] = cmax[a];
-        _reach[a] = reach[a];
+        _origin[a] = lo[a];
+        _far[a] = hi[a];
     }
     float cell = typical * kCellTiles;
     const float largest = std::max({span.x, span.y, span.z});
     if (!(cell > 0.0f))
         cell = largest > 0.0f ? largest / 16.0f : 1.0f;
-    // Enough cells to hold the tiles a few to a cell at most.
+    struct CellRange {
+        int first[3], last[3];
+    };
+    std::vector<CellRange> ranges(tiles.size());
+    size_t listings = 0;
+    // Coarser cells while the grid or the listings would grow past a few per tile.
     const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
     for (;;) {
         for (int a = 0; a < 3; ++a)
             _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / cell) + 1.0f, kMaxCellsPerAxis));
-        if (static_cast<double>(_dims[0]) * _dims[1] * _dims[2] <= maxCells)
+        _invCell = 1.0f / cell;
+        listings = 0;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            size_t n = 1;
+            for (int a = 0; a < 3; ++a) {
+                ranges[i].first[a] = CellOf(tiles[i].lo[a], a);
+                ranges[i].last[a] = CellOf(tiles[i].hi[a], a);
+                n *= static_cast<size_t>(ranges[i].last[a] - ranges[i].first[a] + 1);
+            }
+            listings += n;
+        }
+        if (static_cast<double>(_dims[0]) * _dims[1] * _dims[2] <= maxCells && listings <= 16 * tiles.size())
             break;
         cell *= 1.5f;
     }
-    _invCell = 1.0f / cell;
-    for (Tile& t : tiles) {
-        const Vector3 c = (t.lo + t.hi) * 0.5f;
-        t.cell = static_cast<uint32_t>((CellOf(c.x, 0) * _dims[1] + CellOf(c.y, 1)) * _dims[2] + CellOf(c.z, 2));
-    }
     const size_t cellCount = static_cast<size_t>(_dims[0]) * _dims[1] * _dims[2];
+    auto cellIndex = [&](int x, int y, int z) { return (static_cast<size_t>(x) * _dims[1] + y) * _dims[2] + z; };
+    auto forEachCell = [&](const CellRange& r, auto&& f) {
+        for (int x = r.first[0]; x <= r.last[0]; ++x)
+            for (int y = r.first[1]; y <= r.last[1]; ++y)
+                for (int z = r.first[2]; z <= r.last[2]; ++z)
+                    f(cellIndex(x, y, z), (x == r.first[0] ? 1u : 0u) | (y == r.first[1] ? 2u : 0u) | (z == r.first[2] ? 4u : 0u));
+    };
     _cellStart.assign(cellCount + 1, 0);
-    for (const Tile& t : tiles)
-        ++_cellStart[t.cell + 1];
+    for (const CellRange& r : ranges)
+        forEachCell(r, [&](size_t c, uint32_t) { ++_cellStart[c + 1]; });
     for (size_t c = 0; c < cellCount; ++c)
         _cellStart[c + 1] += _cellStart[c];
+
+    // Tiles in the order of their first cells, so nearby tiles lie together in memory.
     std::vector<uint32_t> order(tiles.size());
-    {
-        std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
-        for (uint32_t i = 0; i < tiles.size(); ++i)
-            order[cursor[tiles[i].cell]++] = i;
-    }
+    for (uint32_t i = 0; i < tiles.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const CellRange &ra = ranges[a], &rb = ranges[b];
+        return cellIndex(ra.first[0], ra.first[1], ra.first[2]) < cellIndex(rb.first[0], rb.first[1], rb.first[2]);
+    });
     _texels.resize(tiles.size());
     _info.resize(tiles.size());
     for (std::vector<float>& b : _box)
-        b.assign(tiles.size() + kBoxPadding, 0.0f);
+        b.assign(listings + kBoxPadding, 0.0f);
     for (int a = 0; a < 3; ++a) {
-        std::fill(_box[a].begin() + static_cast<std::ptrdiff_t>(tiles.size()), _box[a].end(), kInfinity);
-        std::fill(_box[a + 3].begin() + static_cast<std::ptrdiff_t>(tiles.size()), _box[a + 3].end(), -kInfinity);
+        std::fill(_box[a].begin() + static_cast<std::ptrdiff_t>(listings), _box[a].end(), kInfinity);
+        std::fill(_box[a + 3].begin() + static_cast<std::ptrdiff_t>(listings), _box[a + 3].end(), -kInfinity);
     }
-    for (size_t i = 0; i < tiles.size(); ++i) {
+    _tile.assign(listings + kBoxPadding, 0);
+    _first.assign(listings + kBoxPadding, 0);
+    std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
+    for (uint32_t i = 0; i < tiles.size(); ++i) {
         const Tile& t = tiles[order[i]];
         _texels[i] = t.texels;
         _info[i] = t.info;
-        for (int a = 0; a < 3; ++a) {
-            _box[a][i] = t.lo[a];
-            _box[a + 3][i] = t.hi[a];
-        }
+        forEachCell(ranges[order[i]], [&](size_t c, uint32_t first) {
+            const uint32_t at = cursor[c]++;
+            for (int a = 0; a < 3; ++a) {
+                _box[a][at] = t.lo[a];
+                _box[a + 3][at] = t.hi[a];
+            }
+            _tile[at] = i;
+            _first[at] = first;
+        });
     }
 }
 
@@ -394,15 +460,15 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
     if (_info.empty() || !(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y) ||
         !std::isfinite(center.z))
         return;
-    // Tile centres within the sphere widened by the largest half extent (and a margin for
-    // rounding) hold every tile that can reach into it.
+    // Every tile that can reach into the sphere overlaps its box (widened for rounding), and
+    // is taken from the cell holding the low corner of that overlap.
     const float c[3] = {center.x, center.y, center.z};
     float lo[3], hi[3];
     for (int a = 0; a < 3; ++a) {
-        const float reach = (radius + _reach[a]) * 1.001f + 1e-6f * std::fabs(c[a]);
+        const float reach = radius * 1.001f + 1e-6f * std::fabs(c[a]);
         lo[a] = c[a] - reach;
         hi[a] = c[a] + reach;
-        if (hi[a] < _origin[a] || lo[a] > _centreMax[a])
+        if (hi[a] < _origin[a] || lo[a] > _far[a])
             return;
     }
     int first[3], last[3];
@@ -429,20 +495,38 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
             sink(context, hits, nh);
         np = nw = 0;
     };
+    // Runs of cells are classified together; their listings may all become candidates.
+    TexelTileKernels::ListingRun runs[kMaxRuns];
+    size_t runCount = 0, pending = 0;
+    auto classify = [&] {
+        boxes(*this, runs, runCount, s, partial, np, whole, nw);
+        runCount = pending = 0;
+    };
     for (int ix = first[0]; ix <= last[0]; ++ix) {
         for (int iy = first[1]; iy <= last[1]; ++iy) {
             const size_t column = (static_cast<size_t>(ix) * _dims[1] + iy) * _dims[2];
             uint32_t begin = _cellStart[column + first[2]];
+            const uint32_t zFirstEnd = _cellStart[column + first[2] + 1];
             const uint32_t end = _cellStart[column + last[2] + 1];
+            // In the query's first column or row of cells every listing holds the overlap's low
+            // corner along that axis; elsewhere only a tile's own first cell does.
+            const uint32_t need = (ix != first[0] ? 1u : 0u) | (iy != first[1] ? 2u : 0u) | 4u;
             while (begin < end) {
-                if (std::max(np, nw) + 8 > kBatch)
-                    flush();
-                const uint32_t stop = begin + static_cast<uint32_t>(std::min<size_t>(end - begin, kBatch - std::max(np, nw)));
-                boxes(*this, begin, stop, s, partial, np, whole, nw);
+                const size_t room = kBatch - std::max(np, nw) - pending;
+                if (room < 8 || runCount == kMaxRuns) {
+                    classify();
+                    if (std::max(np, nw) + 8 > kBatch)
+                        flush();
+                    continue;
+                }
+                const uint32_t stop = begin + static_cast<uint32_t>(std::min<size_t>(end - begin, room));
+                runs[runCount++] = {begin, zFirstEnd, stop, need};
+                pending += stop - begin;
                 begin = stop;
             }
         }
     }
+    classify();
     flush();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mapped texels of a texture in 4 x 4 tiles, each with the object-space box and positions of
-// its texels, bucketed in a uniform 3D grid by box centre. A sphere query tests the boxes of the
-// cells in reach several at a time, takes tiles wholly inside without testing their texels and
+// its texels, listed in the cells of a uniform 3D grid their boxes overlap. A sphere query tests
+// the boxes of the cells its own box overlaps several at a time, takes tiles wholly inside without testing their texels and
 // tests the texels of the rest, and finds exactly the texels a test of every texel finds.
 #include "engine/core/Vector3.h"
 #include "engine/paint/SimdPath.h"
@@ -69,19 +69,21 @@ private:
         uint16_t full;
     };
 
-    // In cell order; tile i has box i.
-    std::vector<TileTexels> _texels;
+    std::vector<TileTexels> _texels; // per tile
     std::vector<TileInfo> _info;
-    // Tile boxes as structures of arrays (min x, y, z, max x, y, z), with empty boxes after the
-    // last tile so vector loads past it stay in bounds.
+    // Listings of tiles in the cells their boxes overlap, in cell order, as structures of arrays
+    // with unused entries after the last so vector loads past it stay in bounds: the box (min
+    // x, y, z, max x, y, z), the tile, and which axes this cell is the tile's first cell on
+    // (bits 0-2), so a query takes each tile from one cell only.
     std::vector<float> _box[6];
+    std::vector<uint32_t> _tile;
+    std::vector<uint32_t> _first;
     // Cells ordered x, y, z (z fastest): cells of one (x, y) column are consecutive, so a run
-    // of cells along z is one range of tiles.
+    // of cells along z is one range of listings.
     std::vector<uint32_t> _cellStart;
-    // Per axis: smallest and largest tile box centre, largest half extent of a tile box.
+    // Per axis: the corner of the grid and the far corner of all boxes.
     float _origin[3] = {0, 0, 0};
-    float _centreMax[3] = {0, 0, 0};
-    float _reach[3] = {0, 0, 0};
+    float _far[3] = {0, 0, 0};
     float _invCell = 1.0f;
     int _dims[3] = {1, 1, 1};
 };
