@@ -195,13 +195,13 @@ struct TexelTileKernels {
         const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m256i needs = _mm256_set1_epi32(static_cast<int>(run.need)), zEnd = _mm256_set1_epi32(static_cast<int>(run.zFirstEnd));
+            const __m256i end = _mm256_set1_epi32(static_cast<int>(run.end));
             for (uint32_t i = run.begin; i < run.end; i += 8) {
                 const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
                 const __m256i first = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(firsts + i)),
                                                       _mm256_and_si256(_mm256_cmpgt_epi32(zEnd, index), zBit));
-                const uint32_t mine = static_cast<uint32_t>(
-                    _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs))));
-                const uint32_t valid = (run.end - i >= 8 ? 0xFFu : (1u << (run.end - i)) - 1u) & mine;
+                const __m256i mine = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs), _mm256_cmpgt_epi32(end, index));
+                const uint32_t valid = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(mine)));
                 const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(b[0] + i), cx), bx = _mm256_sub_ps(cx, _mm256_loadu_ps(b[3] + i));
                 const __m256 ay = _mm256_sub_ps(_mm256_loadu_ps(b[1] + i), cy), by = _mm256_sub_ps(cy, _mm256_loadu_ps(b[4] + i));
                 const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
