@@ -22,6 +22,9 @@ constexpr size_t kMaxRuns = 32;
 // A block's texels farther than this many median tile sizes from its first texel start a new
 // tile: they belong to another UV island laid out next to it.
 constexpr float kTileSplit = 1.5f;
+// Spheres with a radius of this many median tile sizes or more look for tiles wholly inside, which
+// then need no test of their texels; smaller ones hold too few for the extra box test to pay.
+constexpr float kWholeTileRadius = 2.0f;
 // Grid cell edge in median tile sizes.
 constexpr float kCellTiles = 1.5f;
 constexpr int kMaxCellsPerAxis = 1024;
@@ -73,6 +76,7 @@ struct TexelTileKernels {
     // Tests the texels of the tiles; writes hits with texels inside and returns their count.
     using Texels = size_t (*)(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out);
 
+    template <bool Whole>
     static void BoxesScalar(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
                             uint32_t* whole, size_t& nw)
     {
@@ -86,7 +90,7 @@ struct TexelTileKernels {
                 const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
                 const bool mine = ((grid._first[i] | (i < run.zFirstEnd ? 4u : 0u)) & run.need) == run.need;
                 const bool near = mine && nx * nx + ny * ny + nz * nz <= s.r2;
-                const bool all = mine && fx * fx + fy * fy + fz * fz <= s.r2;
+                const bool all = Whole && mine && fx * fx + fy * fy + fz * fz <= s.r2;
                 partial[np] = grid._tile[i];
                 np += near && !all ? 1 : 0;
                 whole[nw] = grid._tile[i];
@@ -112,6 +116,7 @@ struct TexelTileKernels {
     }
 
 #if defined(DETAILER_PAINT_X86)
+    template <bool Whole>
     static void BoxesSse2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
                           uint32_t* whole, size_t& nw)
     {
@@ -121,6 +126,7 @@ struct TexelTileKernels {
         size_t nearCount = np, allCount = nw;
         const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
         const __m128 zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
+        (void)sign;
         const __m128i iota = _mm_setr_epi32(0, 1, 2, 3), zBit = _mm_set1_epi32(4);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m128i needs = _mm_set1_epi32(static_cast<int>(run.need)), zEnd = _mm_set1_epi32(static_cast<int>(run.zFirstEnd));
@@ -136,11 +142,14 @@ struct TexelTileKernels {
                 const __m128 az = _mm_sub_ps(_mm_loadu_ps(b[2] + i), cz), bz = _mm_sub_ps(cz, _mm_loadu_ps(b[5] + i));
                 const __m128 nx = _mm_max_ps(_mm_max_ps(ax, bx), zero), ny = _mm_max_ps(_mm_max_ps(ay, by), zero),
                              nz = _mm_max_ps(_mm_max_ps(az, bz), zero);
-                const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
-                             fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
                 const __m128 ns = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, nx), _mm_mul_ps(ny, ny)), _mm_mul_ps(nz, nz));
-                const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
-                const uint32_t all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
+                uint32_t all = 0;
+                if constexpr (Whole) {
+                    const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
+                                 fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
+                    const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
+                    all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
+                }
                 const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
                 for (uint32_t j = 0; j < 4; ++j) {
                     const uint32_t tile = tiles[i + j];
@@ -183,6 +192,7 @@ struct TexelTileKernels {
         count += static_cast<size_t>(_mm_popcnt_u32(mask));
     }
 
+    template <bool Whole>
     __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s,
                                                                  uint32_t* partial, size_t& np, uint32_t* whole, size_t& nw)
     {
@@ -192,6 +202,7 @@ struct TexelTileKernels {
         size_t nearCount = np, allCount = nw;
         const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
         const __m256 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.0f);
+        (void)sign;
         const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m256i needs = _mm256_set1_epi32(static_cast<int>(run.need)), zEnd = _mm256_set1_epi32(static_cast<int>(run.zFirstEnd));
@@ -207,15 +218,18 @@ struct TexelTileKernels {
                 const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
                 const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
                              nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
-                const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
-                             fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
                 const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
-                const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
-                const uint32_t all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
-                const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
                 const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tiles + i));
+                uint32_t all = 0;
+                if constexpr (Whole) {
+                    const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
+                                 fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
+                    const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
+                    all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
+                    Append(lanes, all, whole, allCount);
+                }
+                const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
                 Append(lanes, near, partial, nearCount);
-                Append(lanes, all, whole, allCount);
             }
         }
         np = nearCount;
@@ -259,16 +273,17 @@ struct TexelTileKernels {
                 grid._box[3].data(), grid._box[4].data(), grid._box[5].data()};
     }
 
-    static void Select(SimdPath path, Boxes& boxes, Texels& texels)
+    // whole: also find tiles wholly inside (worth it when the sphere can hold many).
+    static void Select(SimdPath path, bool whole, Boxes& boxes, Texels& texels)
     {
-        boxes = BoxesScalar;
+        boxes = whole ? BoxesScalar<true> : BoxesScalar<false>;
         texels = TexelsScalar;
 #if defined(DETAILER_PAINT_X86)
         if (path == SimdPath::Avx2 && SimdPathSupported(SimdPath::Avx2)) {
-            boxes = BoxesAvx2;
+            boxes = whole ? BoxesAvx2<true> : BoxesAvx2<false>;
             texels = TexelsAvx2;
         } else if (path != SimdPath::Scalar) {
-            boxes = BoxesSse2;
+            boxes = whole ? BoxesSse2<true> : BoxesSse2<false>;
             texels = TexelsSse2;
         }
 #else
@@ -319,6 +334,7 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
         return;
     std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
     const float typical = sizes[sizes.size() / 2];
+    _typicalTile = typical;
     const float split = typical * kTileSplit;
 
     // Tiles: each block's texels grouped around a first texel.
@@ -384,6 +400,8 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
         for (int a = 0; a < 3; ++a)
             _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / cell) + 1.0f, kMaxCellsPerAxis));
         _invCell = 1.0f / cell;
+        for (int a = 0; a < 3; ++a)
+            _lastCell[a] = static_cast<float>(_dims[a] - 1);
         listings = 0;
         for (size_t i = 0; i < tiles.size(); ++i) {
             size_t n = 1;
@@ -447,14 +465,6 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     }
 }
 
-int TexelTileGrid::CellOf(float v, int axis) const
-{
-    const float f = (v - _origin[axis]) * _invCell;
-    if (!(f > 0.0f))
-        return 0;
-    return f >= static_cast<float>(_dims[axis] - 1) ? _dims[axis] - 1 : static_cast<int>(f);
-}
-
 void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const
 {
     if (_info.empty() || !(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y) ||
@@ -479,7 +489,7 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
 
     TexelTileKernels::Boxes boxes;
     TexelTileKernels::Texels texels;
-    TexelTileKernels::Select(path, boxes, texels);
+    TexelTileKernels::Select(path, radius >= kWholeTileRadius * _typicalTile, boxes, texels);
     const Sphere s{center.x, center.y, center.z, radius * radius};
     uint32_t partial[kBatch + 8], whole[kBatch + 8];
     TexelTileHit hits[2 * kBatch + 8];

@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/paint/SimdPath.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,11 @@ private:
     friend struct TexelTileKernels;
     using HitSink = void (*)(void* context, const TexelTileHit* hits, size_t count);
     void FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const;
-    int CellOf(float v, int axis) const;
+    // The cell holding v along an axis, clamped to the grid (v is finite).
+    int CellOf(float v, int axis) const
+    {
+        return static_cast<int>(std::min(std::max((v - _origin[axis]) * _invCell, 0.0f), _lastCell[axis]));
+    }
 
     // Texel positions of a tile, bit order; texels not in the tile lie at infinity.
     struct alignas(64) TileTexels {
@@ -84,7 +89,9 @@ private:
     // Per axis: the corner of the grid and the far corner of all boxes.
     float _origin[3] = {0, 0, 0};
     float _far[3] = {0, 0, 0};
+    float _typicalTile = 0.0f; // median edge of a tile's box
     float _invCell = 1.0f;
+    float _lastCell[3] = {0, 0, 0};
     int _dims[3] = {1, 1, 1};
 };
 
