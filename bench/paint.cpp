@@ -1,5 +1,6 @@
-// A 5 cm sphere hit on masks of a car-sized body through the texel grid, next to a brute-force
-// pass that tests every mapped texel. Counters: texels touched and ns per touched texel.
+// A 5 cm sphere hit on masks of a car-sized body through the texel tile grid (the best vector
+// path, and SSE2 and plain C++ beside it), next to a brute-force pass that tests every mapped
+// texel. Counters: texels touched and ns per touched texel.
 #include "CarSizedMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -63,14 +63,15 @@ TexelBrush::TexelBrush(BlendMode mode, const Color& color, float strength, const
         _sourceRB = ((_source[0] * w + 128u) | ((_source[2] * w + 128u) << 16));
         _sourceGA = ((_source[1] * w + 128u) | ((_source[3] * w + 128u) << 16));
     }
-    for (int i = 0; i < 16; ++i) {
-        const int c = i & 3;
-        if (i < 8) {
-            // keep + add <= 256 x 255 + 128: the sums fit 16 unsigned bits.
-            _lanes.keep[i] = static_cast<int16_t>(256 - _weight[c]);
-            _lanes.add[i] = static_cast<int16_t>(static_cast<uint16_t>(_source[c] * _weight[c] + 128));
-        }
-        _lanes.offset[i] = static_cast<uint8_t>((_source[c] * _weight[c] + 128) >> 8);
+    for (int c = 0; c < 4; ++c) {
+        // keep + add <= 256 x 255 + 128: the sums fit 16 unsigned bits.
+        const int scaled = _source[c] * _weight[c] + 128;
+        const auto keep = static_cast<int16_t>(256 - _weight[c]);
+        const auto add = static_cast<int16_t>(static_cast<uint16_t>(scaled));
+        const auto offset = static_cast<uint8_t>(scaled >> 8);
+        _lanes.keep[c] = _lanes.keep[c + 4] = keep;
+        _lanes.add[c] = _lanes.add[c + 4] = add;
+        _lanes.offset[c] = _lanes.offset[c + 4] = _lanes.offset[c + 8] = _lanes.offset[c + 12] = offset;
     }
 }
 
