@@ -6,7 +6,7 @@ namespace {
 
 bool HasAvx2()
 {
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(DETAILER_PAINT_X86)
     // Detection may run from a static initialiser (a brush made at namespace scope) before the
     // runtime filled in the processor model, so fill it in first.
     __builtin_cpu_init();
@@ -24,7 +24,7 @@ bool SimdPathSupported(SimdPath path)
     case SimdPath::Scalar:
         return true;
     case SimdPath::Sse2:
-#if defined(__x86_64__)
+#if defined(DETAILER_PAINT_X86)
         return true;
 #else
         return false;

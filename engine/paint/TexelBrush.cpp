@@ -1,18 +1,20 @@
 #include "engine/paint/TexelBrush.h"
 
+#include "engine/paint/SimdPath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#if defined(__x86_64__)
+#if defined(DETAILER_PAINT_X86)
 #include <immintrin.h>
-#define DETAILER_PAINT_X86 1
 #endif
 
 namespace Engine {
 
 namespace {
 
+#if defined(DETAILER_PAINT_X86)
 int CountBits16(uint32_t v)
 {
     v = v - ((v >> 1) & 0x5555u);
@@ -20,6 +22,7 @@ int CountBits16(uint32_t v)
     v = (v + (v >> 4)) & 0x0F0Fu;
     return static_cast<int>((v + (v >> 8)) & 0x1Fu);
 }
+#endif
 
 uint32_t TexelOf(const TexelTileHit& hit, int bit, int width)
 {

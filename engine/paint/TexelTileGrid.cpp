@@ -1,13 +1,14 @@
 #include "engine/paint/TexelTileGrid.h"
 
+#include "engine/paint/SimdPath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#if defined(__x86_64__)
+#if defined(DETAILER_PAINT_X86)
 #include <immintrin.h>
-#define DETAILER_PAINT_X86 1
 #endif
 
 namespace Engine {
