@@ -431,14 +431,8 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     for (size_t c = 0; c < cellCount; ++c)
         _cellStart[c + 1] += _cellStart[c];
 
-    // Tiles in the order of their first cells, so nearby tiles lie together in memory.
-    std::vector<uint32_t> order(tiles.size());
-    for (uint32_t i = 0; i < tiles.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const CellRange &ra = ranges[a], &rb = ranges[b];
-        return cellIndex(ra.first[0], ra.first[1], ra.first[2]) < cellIndex(rb.first[0], rb.first[1], rb.first[2]);
-    });
+    // Tiles stay in texture order: a hit's tiles are a patch of the texture, so rows of them lie
+    // together in memory.
     _texels.resize(tiles.size());
     _info.resize(tiles.size());
     for (std::vector<float>& b : _box)
@@ -451,10 +445,10 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     _first.assign(listings + kBoxPadding, 0);
     std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
     for (uint32_t i = 0; i < tiles.size(); ++i) {
-        const Tile& t = tiles[order[i]];
+        const Tile& t = tiles[i];
         _texels[i] = t.texels;
         _info[i] = t.info;
-        forEachCell(ranges[order[i]], [&](size_t c, uint32_t first) {
+        forEachCell(ranges[i], [&](size_t c, uint32_t first) {
             const uint32_t at = cursor[c]++;
             for (int a = 0; a < 3; ++a) {
                 _box[a][at] = t.lo[a];
