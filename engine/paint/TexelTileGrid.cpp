@@ -29,6 +29,9 @@ constexpr float kWholeTileRadius = 2.0f;
 // Grid cell edge in median tile sizes.
 constexpr float kCellTiles = 1.5f;
 constexpr int kMaxCellsPerAxis = 1024;
+// A listing word: the tile in the low bits, its first-cell bits on top.
+constexpr int kFirstShift = 29;
+constexpr uint32_t kTileBits = (1u << kFirstShift) - 1u;
 
 struct Sphere {
     float cx, cy, cz, r2;
@@ -89,12 +92,13 @@ struct TexelTileKernels {
                 const float az = b[2][i] - s.cz, bz = s.cz - b[5][i];
                 const float nx = std::max(std::max(ax, bx), 0.0f), ny = std::max(std::max(ay, by), 0.0f), nz = std::max(std::max(az, bz), 0.0f);
                 const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
-                const bool mine = ((grid._first[i] | (i < run.zFirstEnd ? 4u : 0u)) & run.need) == run.need;
+                const uint32_t listing = grid._listing[i];
+                const bool mine = (((listing >> kFirstShift) | (i < run.zFirstEnd ? 4u : 0u)) & run.need) == run.need;
                 const bool near = mine && nx * nx + ny * ny + nz * nz <= s.r2;
                 const bool all = Whole && mine && fx * fx + fy * fy + fz * fz <= s.r2;
-                partial[np] = grid._tile[i];
+                partial[np] = listing & kTileBits;
                 np += near && !all ? 1 : 0;
-                whole[nw] = grid._tile[i];
+                whole[nw] = listing & kTileBits;
                 nw += all ? 1 : 0;
             }
         }
@@ -122,8 +126,7 @@ struct TexelTileKernels {
                           uint32_t* whole, size_t& nw)
     {
         const std::array<const float*, 6> b = BoxArrays(grid);
-        const uint32_t* __restrict tiles = grid._tile.data();
-        const uint32_t* __restrict firsts = grid._first.data();
+        const uint32_t* __restrict listings = grid._listing.data();
         size_t nearCount = np, allCount = nw;
         const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
         const __m128 zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
@@ -133,7 +136,7 @@ struct TexelTileKernels {
             const __m128i needs = _mm_set1_epi32(static_cast<int>(run.need)), zEnd = _mm_set1_epi32(static_cast<int>(run.zFirstEnd));
             for (uint32_t i = run.begin; i < run.end; i += 4) {
                 const __m128i index = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), iota);
-                const __m128i first = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(firsts + i)),
+                const __m128i first = _mm_or_si128(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(listings + i)), kFirstShift),
                                                    _mm_and_si128(_mm_cmplt_epi32(index, zEnd), zBit));
                 const uint32_t mine =
                     static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(first, needs), needs))));
@@ -153,7 +156,7 @@ struct TexelTileKernels {
                 }
                 const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
                 for (uint32_t j = 0; j < 4; ++j) {
-                    const uint32_t tile = tiles[i + j];
+                    const uint32_t tile = listings[i + j] & kTileBits;
                     partial[nearCount] = tile;
                     nearCount += (near >> j) & 1u;
                     whole[allCount] = tile;
@@ -198,8 +201,7 @@ struct TexelTileKernels {
                                                                  uint32_t* partial, size_t& np, uint32_t* whole, size_t& nw)
     {
         const std::array<const float*, 6> b = BoxArrays(grid);
-        const uint32_t* __restrict tiles = grid._tile.data();
-        const uint32_t* __restrict firsts = grid._first.data();
+        const uint32_t* __restrict listings = grid._listing.data();
         size_t nearCount = np, allCount = nw;
         const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
         const __m256 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.0f);
@@ -210,7 +212,8 @@ struct TexelTileKernels {
             const __m256i end = _mm256_set1_epi32(static_cast<int>(run.end));
             for (uint32_t i = run.begin; i < run.end; i += 8) {
                 const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
-                const __m256i first = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(firsts + i)),
+                const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(listings + i));
+                const __m256i first = _mm256_or_si256(_mm256_srli_epi32(words, kFirstShift),
                                                       _mm256_and_si256(_mm256_cmpgt_epi32(zEnd, index), zBit));
                 const __m256i mine = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs), _mm256_cmpgt_epi32(end, index));
                 const uint32_t valid = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(mine)));
@@ -220,7 +223,7 @@ struct TexelTileKernels {
                 const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
                              nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
                 const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
-                const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tiles + i));
+                const __m256i lanes = _mm256_and_si256(words, _mm256_set1_epi32(static_cast<int>(kTileBits)));
                 uint32_t all = 0;
                 if constexpr (Whole) {
                     const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
@@ -375,6 +378,8 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
         }
     }
 
+    if (tiles.size() > kTileBits)
+        return; // more than 8 billion texels: no such texture
     // The grid over all boxes; each tile is listed in every cell its box overlaps.
     Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
     for (const Tile& t : tiles) {
@@ -441,8 +446,7 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
         std::fill(_box[a].begin() + static_cast<std::ptrdiff_t>(listings), _box[a].end(), kInfinity);
         std::fill(_box[a + 3].begin() + static_cast<std::ptrdiff_t>(listings), _box[a + 3].end(), -kInfinity);
     }
-    _tile.assign(listings + kBoxPadding, 0);
-    _first.assign(listings + kBoxPadding, 0);
+    _listing.assign(listings + kBoxPadding, 0);
     std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
     for (uint32_t i = 0; i < tiles.size(); ++i) {
         const Tile& t = tiles[i];
@@ -454,8 +458,7 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
                 _box[a][at] = t.lo[a];
                 _box[a + 3][at] = t.hi[a];
             }
-            _tile[at] = i;
-            _first[at] = first;
+            _listing[at] = i | (first << kFirstShift);
         });
     }
 }

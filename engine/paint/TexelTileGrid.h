@@ -78,11 +78,10 @@ private:
     std::vector<TileInfo> _info;
     // Listings of tiles in the cells their boxes overlap, in cell order, as structures of arrays
     // with unused entries after the last so vector loads past it stay in bounds: the box (min
-    // x, y, z, max x, y, z), the tile, and which axes this cell is the tile's first cell on
-    // (bits 0-2), so a query takes each tile from one cell only.
+    // x, y, z, max x, y, z), and a word with the tile (bits 0-28) and the axes this cell is the
+    // tile's first cell on (bits 29-31), so a query takes each tile from one cell only.
     std::vector<float> _box[6];
-    std::vector<uint32_t> _tile;
-    std::vector<uint32_t> _first;
+    std::vector<uint32_t> _listing;
     // Cells ordered x, y, z (z fastest): cells of one (x, y) column are consecutive, so a run
     // of cells along z is one range of listings.
     std::vector<uint32_t> _cellStart;
