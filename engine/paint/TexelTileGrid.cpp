@@ -26,8 +26,10 @@ constexpr float kTileSplit = 1.5f;
 // Spheres with a radius of this many median tile sizes or more look for tiles wholly inside, which
 // then need no test of their texels; smaller ones hold too few for the extra box test to pay.
 constexpr float kWholeTileRadius = 2.0f;
-// Grid cell edge in median tile sizes.
-constexpr float kCellTiles = 1.5f;
+// Grid cell edge in median tile sizes, and the share of it along z: a run of cells along z is
+// one range of listings, so thinner cells there cut the boxes a hit tests at no extra cost.
+constexpr float kCellTiles = 2.0f;
+constexpr float kRunCellShare = 0.5f;
 constexpr int kMaxCellsPerAxis = 1024;
 // A listing word: the tile in the low bits, its first-cell bits on top.
 constexpr int kFirstShift = 29;
@@ -403,9 +405,11 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     // Coarser cells while the grid or the listings would grow past a few per tile.
     const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
     for (;;) {
-        for (int a = 0; a < 3; ++a)
-            _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / cell) + 1.0f, kMaxCellsPerAxis));
-        _invCell = 1.0f / cell;
+        for (int a = 0; a < 3; ++a) {
+            const float edge = a == 2 ? cell * kRunCellShare : cell;
+            _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / edge) + 1.0f, kMaxCellsPerAxis));
+            _invCell[a] = 1.0f / edge;
+        }
         for (int a = 0; a < 3; ++a)
             _lastCell[a] = static_cast<float>(_dims[a] - 1);
         listings = 0;

@@ -61,7 +61,7 @@ private:
     // The cell holding v along an axis, clamped to the grid (v is finite).
     int CellOf(float v, int axis) const
     {
-        return static_cast<int>(std::min(std::max((v - _origin[axis]) * _invCell, 0.0f), _lastCell[axis]));
+        return static_cast<int>(std::min(std::max((v - _origin[axis]) * _invCell[axis], 0.0f), _lastCell[axis]));
     }
 
     // Texel positions of a tile, bit order; texels not in the tile lie at infinity.
@@ -89,7 +89,7 @@ private:
     float _origin[3] = {0, 0, 0};
     float _far[3] = {0, 0, 0};
     float _typicalTile = 0.0f; // median edge of a tile's box
-    float _invCell = 1.0f;
+    float _invCell[3] = {1.0f, 1.0f, 1.0f};
     float _lastCell[3] = {0, 0, 0};
     int _dims[3] = {1, 1, 1};
 };
