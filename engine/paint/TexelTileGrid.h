@@ -1,8 +1,9 @@
 #pragma once
 // The mapped texels of a texture in 4 x 4 tiles, each with the object-space box and positions of
 // its texels, listed in the cells of a uniform 3D grid their boxes overlap. A sphere query tests
-// the boxes of the cells its own box overlaps several at a time, takes tiles wholly inside without testing their texels and
-// tests the texels of the rest, and finds exactly the texels a test of every texel finds.
+// the boxes listed in the cells its own box overlaps several at a time, takes tiles wholly inside
+// (for larger spheres) without testing their texels, tests the texels of the rest, and finds
+// exactly the texels a test of every texel finds.
 #include "engine/core/Vector3.h"
 #include "engine/paint/SimdPath.h"
 
