@@ -220,7 +220,7 @@ bool ParkingSystem::CanFinishAnyDelivery()
 {
     const std::int64_t now = LocalTicksNow();
     for (const ParkingSlot& slot : DeliverySlots())
-        if (slot.DeliveryEndTime <= now) return true;
+        if (slot.Job && slot.DeliveryEndTime <= now) return true;
     return false;
 }
 
@@ -283,16 +283,24 @@ void ParkingSystem::ClaimReadyAll()
     const std::int64_t now = LocalTicksNow();
     // Collected first and taken off the queue only after the gold was paid.
     for (std::size_t i = deliveries.size(); i-- > 0;) {
-        if (deliveries[i].DeliveryEndTime > now || !deliveries[i].Job) continue;
-        _claimAllJobs.push_back(deliveries[i].Job);
+        if (deliveries[i].DeliveryEndTime > now) continue;
+        // A broken save's slot without a car pays nothing; it goes, or it would stay due for ever.
+        if (deliveries[i].Job) _claimAllJobs.push_back(deliveries[i].Job);
         _claimAllIndices.push_back(i);
     }
-    if (_claimAllJobs.empty()) return;
-    if (_c.Analytics) _c.Analytics->DeliveryClaimAll();
-    _c.Claimer->ClaimAll(_claimAllJobs);
+    if (_claimAllJobs.size() < _claimAllIndices.size())
+        Engine::Log::Error("Delivery slots without a job dropped: " +
+                           std::to_string(_claimAllIndices.size() - _claimAllJobs.size()));
+    if (_claimAllIndices.empty()) return;
+    const bool anyJob = !_claimAllJobs.empty();
+    if (anyJob) {
+        if (_c.Analytics) _c.Analytics->DeliveryClaimAll();
+        _c.Claimer->ClaimAll(_claimAllJobs);
+    }
     // The indices are descending, so each erase leaves the next one valid.
     for (std::size_t i : _claimAllIndices) deliveries.erase(deliveries.begin() + static_cast<std::ptrdiff_t>(i));
     _c.Persistent->SetDirty<Persistent::GameState>();
+    if (!anyJob) return;
     for (const auto& job : _claimAllJobs) _c.SignalBus->Fire(Core::Signals::GameJobDeliveredSignal(job));
     _c.SignalBus->Fire(Core::Signals::DeliveredAllGameJobsSignal{});
 }

@@ -270,6 +270,32 @@ TEST_F(ParkingSystemTest, ClaimAllPaysDueDeliveriesAtMultiplierOne)
     EXPECT_EQ(deliveredAllCount, 1);
 }
 
+TEST_F(ParkingSystemTest, SavedDeliverySlotWithoutAJobIsDroppedInsteadOfStayingDue)
+{
+    Engine::LogCapture log;
+    auto job = ActiveJob(100);
+    parking.PushDelivery(job, EJobPriceType::Gold);
+    Career::ParkingSlot broken;
+    broken.Job = nullptr; // "Job": null in a hand-edited or damaged save
+    Deliveries().push_back(broken);
+    EXPECT_FALSE(parking.CanFinishAnyDelivery());
+
+    clock.AdvanceSeconds(600);
+    parking.ClaimReadyAll();
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_TRUE(Deliveries().empty());
+    EXPECT_EQ(deliveredJobs, std::vector<std::shared_ptr<GameJob>>{job});
+    EXPECT_TRUE(CareerTesting::LoggedError(log, "without a job"));
+
+    // Only broken slots: dropped, nothing paid, nothing fired.
+    Deliveries().push_back(broken);
+    parking.ClaimReadyAll();
+    EXPECT_TRUE(Deliveries().empty());
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(deliveredAllCount, 1);
+    EXPECT_FALSE(parking.CanFinishAnyDelivery());
+}
+
 TEST_F(ParkingSystemTest, SavedDeliveryOfUnknownTypeIsClaimedAsFree)
 {
     Engine::LogCapture log;
