@@ -173,6 +173,26 @@ TEST_F(RewardSystemTest, SeededPreparationRepeatsAndLeavesTheGeneratorAsItWas)
     EXPECT_TRUE(authored.Payouts[1].CarPartId.empty());
 }
 
+TEST_F(RewardSystemTest, SeededPreparationDrawsCarThenColourThenPartThenSkin)
+{
+    // One index draw per blank, in payout order; the car's colour right after its car.
+    for (const int seed : {1, 77, 1234, 90001}) {
+        const auto prepared = system->PrepareReward(AllBlanks(), seed);
+        Engine::Random::InitState(seed);
+        const std::vector<std::string> tier1{"tier1_a", "tier1_b"};
+        const std::string car = tier1[static_cast<std::size_t>(Engine::Random::Range(0, 2))];
+        const Engine::Color colour = paintColors.Random();
+        const std::string part = carParts.Parts[static_cast<std::size_t>(Engine::Random::Range(0, 3))].PartId;
+        const std::vector<std::string> skins{"cheap_a", "cheap_b"};
+        const std::string skin = skins[static_cast<std::size_t>(Engine::Random::Range(0, 2))];
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(prepared->Payouts[0].CarId, car);
+        EXPECT_TRUE(prepared->Payouts[0].CarColor == colour);
+        EXPECT_EQ(prepared->Payouts[1].CarPartId, part);
+        EXPECT_EQ(prepared->Payouts[2].ToolSkinId, skin);
+    }
+}
+
 TEST_F(RewardSystemTest, UnseededPreparationContinuesTheGlobalSequence)
 {
     Engine::Random::InitState(5);
