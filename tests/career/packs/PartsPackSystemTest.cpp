@@ -113,6 +113,28 @@ TEST_F(PartsPackSystemTest, ParkedCarAboveTheTierGetsNoPartOfItsOwn)
     for (const auto& id : Ids(parts)) EXPECT_NE(id, "c_hood");
 }
 
+TEST_F(PartsPackSystemTest, DrawOrderIsParkedCarsThenCategoryThenPart)
+{
+    Park("car_a");
+    const std::vector<std::string> pool{"a_hood", "b_hood", "any_wing"};
+    const std::vector<std::vector<std::string>> ofCategory{{"a_hood", "b_hood"}, {"any_wing"}};
+    for (const int seed : {1, 42, 808}) {
+        Engine::Random::InitState(seed);
+        const auto parts = Ids(packs.DrawParts(ERarity::Rare));
+
+        // The parked car's one candidate still costs a draw; each fill-up part draws its
+        // category first, then a part of it or, for a category the pool lacks, of the pool.
+        Engine::Random::InitState(seed);
+        std::vector<std::string> expected{ofCategory[0][static_cast<std::size_t>(Engine::Random::Range(0, 1))]};
+        while (expected.size() < 4) {
+            const int category = Engine::Random::Range(0, Career::CarPartCategoriesCount);
+            const auto& from = category < 2 ? ofCategory[static_cast<std::size_t>(category)] : pool;
+            expected.push_back(from[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(from.size())))]);
+        }
+        EXPECT_EQ(parts, expected) << "seed " << seed;
+    }
+}
+
 TEST_F(PartsPackSystemTest, WithoutParkedCarsEveryPartComesFromTheFillUp)
 {
     const auto parts = packs.DrawParts(ERarity::Legendary);
