@@ -55,9 +55,10 @@ int CarPartsInventorySystem::GetItemAmount(std::string_view itemId)
 
 bool CarPartsInventorySystem::Consume(std::string_view itemId, int amount)
 {
-    // A negative amount would add stock through the back door.
-    if (amount <= 0) {
-        Engine::Log::Error("Cannot consume zero or less than zero items!");
+    // A negative amount would add stock through the back door. Zero is taken from any line of
+    // the id, which it leaves as it was.
+    if (amount < 0) {
+        Engine::Log::Error("Cannot consume less than zero items!");
         return false;
     }
     auto& items = Items();

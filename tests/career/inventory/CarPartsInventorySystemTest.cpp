@@ -68,11 +68,18 @@ TEST_F(CarPartsInventorySystemTest, RefusedChangesLeaveStockAlone)
     Inventory.AddItem("hood_rx", 1);
     EXPECT_FALSE(Inventory.Consume("hood_rx", 2));
     EXPECT_FALSE(Inventory.Consume("never_added", 1));
-    // Zero or fewer would report stock taken that was not (or add stock).
-    EXPECT_FALSE(Inventory.Consume("hood_rx", 0));
+    // Fewer than zero would add stock.
     EXPECT_FALSE(Inventory.Consume("hood_rx", -3));
     EXPECT_EQ(Inventory.GetItemAmount("hood_rx"), 1);
     EXPECT_EQ(Inventory.GetItemAmount("never_added"), 0);
+}
+
+TEST_F(CarPartsInventorySystemTest, ConsumingZeroNeedsALineOfTheIdAndLeavesIt)
+{
+    EXPECT_FALSE(Inventory.Consume("hood_rx", 0));
+    Inventory.AddItem("hood_rx", 1);
+    EXPECT_TRUE(Inventory.Consume("hood_rx", 0));
+    EXPECT_EQ(Inventory.GetAllItems(), (std::vector<CarPartHolder>{{"hood_rx", 1}}));
 }
 
 TEST_F(CarPartsInventorySystemTest, ConsumeTakesFromTheLastLineThatHoldsEnoughNeverSumming)
