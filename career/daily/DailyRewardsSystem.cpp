@@ -55,7 +55,14 @@ DailyRewardsState& DailyRewardsSystem::State()
 {
     auto game = _persistent->GetInstance<Persistent::GameState>();
     if (!game->DailyState) game->DailyState = std::make_shared<DailyRewardsState>();
-    return *game->DailyState;
+    DailyRewardsState& state = *game->DailyState;
+    // A damaged save below day 0 could never claim again; it starts over at day 0.
+    if (state.CurrentDayIndex < 0) {
+        Engine::Log::Error("Daily rewards: saved day " + std::to_string(state.CurrentDayIndex) + " restarts at day 0");
+        state.CurrentDayIndex = 0;
+        _persistent->SetDirty<Persistent::GameState>();
+    }
+    return state;
 }
 
 int DailyRewardsSystem::CurrentDayIndex()
@@ -82,6 +89,12 @@ std::string DailyRewardsSystem::GetRewardForDay(int dayIndex) const
 Engine::DateTime DailyRewardsSystem::NextClaimDateTime()
 {
     DailyRewardsState& state = State();
+    // A claim time no clock can give (damaged save) would throw below; it counts as never claimed.
+    if (state.LastClaimTicks < 0 || state.LastClaimTicks > Engine::DateTime::MaxTicks - ClaimInterval.Ticks()) {
+        Engine::Log::Error("Daily rewards: saved claim time " + std::to_string(state.LastClaimTicks) +
+                           " is out of range; the day counts as never claimed");
+        state.LastClaimTicks = 0;
+    }
     if (state.LastClaimTicks == 0) {
         state.LastClaimTicks = (Engine::Clock::Now() - ClaimInterval).Ticks();
         _persistent->SetDirty<Persistent::GameState>();

@@ -77,6 +77,32 @@ TEST_F(DailyRewardsSystemTest, ClaimOpensTheNextDayAfterTwentyFourHours)
     EXPECT_EQ(System.CurrentDayIndex(), 2);
 }
 
+TEST_F(DailyRewardsSystemTest, DamagedCalendarFallsBackInsteadOfThrowingOrLockingForEver)
+{
+    struct Case {
+        int Day;
+        std::int64_t LastClaimTicks;
+        int ExpectedDay;
+        bool ClaimableAtOnce;
+    };
+    const std::int64_t longAgo = (Now - TimeSpan::FromDays(3)).Ticks();
+    const Case cases[] = {
+        {-4, longAgo, 0, true},                  // below day 0
+        {2, -1, 2, true},                         // before the year 1
+        {2, DateTime::MaxTicks, 2, true},         // past the last representable day
+        {2, (Now + TimeSpan::FromHours(5)).Ticks(), 2, false}, // clock set back: still waits
+    };
+    for (const Case& c : cases) {
+        Persistent.State->DailyState = std::make_shared<Career::DailyRewardsState>();
+        Persistent.State->DailyState->CurrentDayIndex = c.Day;
+        Persistent.State->DailyState->LastClaimTicks = c.LastClaimTicks;
+        SCOPED_TRACE(c.LastClaimTicks);
+        EXPECT_EQ(System.CurrentDayIndex(), c.ExpectedDay);
+        EXPECT_NO_THROW(EXPECT_EQ(System.CanClaimReward(c.ExpectedDay), c.ClaimableAtOnce));
+        EXPECT_EQ(System.Claim(c.ExpectedDay), c.ClaimableAtOnce);
+    }
+}
+
 TEST_F(DailyRewardsSystemTest, UnpaidRewardLeavesTheDayOpen)
 {
     Career::DailyRewardsSystem broken{{{"unknown"}, {}}};
