@@ -21,7 +21,7 @@ class GameJob {
 public:
     std::string Guid;
     bool IsActive = false;
-    std::int64_t JobEndTimestamp = 0; // Unix seconds, UTC; 0 = no expiry
+    std::int64_t JobEndTimestamp = 0; // Unix seconds, UTC, at which a world-map order expires
     bool IsRandomGenerated = false;
     bool Completed = false;
     bool RewardsAlreadyGiven = false;
