@@ -134,6 +134,27 @@ TEST_F(GameJobsSystemTest, AtTheMaxTierTheExtraOrderHasARandomTier)
     EXPECT_EQ(world.Persistent.State->WorldMapJobs->MapPlacementSeed, expectedSeed);
 }
 
+TEST_F(GameJobsSystemTest, PriceTypeTierIsDrawnEvenWhenNoOrderIsAdded)
+{
+    SetTier(3);
+    for (const int seed : {23, 41, 97}) {
+        mapGenerator.Configs.clear();
+        Orders() = {Order(EJobPriceType::Gold, "tier1", Now + 1), Order(EJobPriceType::Premium, "tier3", Now + 1),
+                    Order(EJobPriceType::Video, "tier2", Now + 1)};
+        world.Persistent.State->WorldMapJobs->MapPlacementSeed = 5;
+        Engine::Random::InitState(seed);
+        system.RefreshWorldMap();
+
+        // Three tier draws that add nothing, then the extra order's tier is the fourth draw.
+        Engine::Random::InitState(seed);
+        for (int i = 0; i < 3; ++i) Engine::Random::Range(1, 4);
+        const int extraTier = Engine::Random::Range(1, 4);
+        EXPECT_EQ(Generated(), (std::vector<std::pair<EJobPriceType, int>>{{EJobPriceType::Gold, extraTier}}))
+            << "seed " << seed;
+        EXPECT_EQ(world.Persistent.State->WorldMapJobs->MapPlacementSeed, 5);
+    }
+}
+
 TEST_F(GameJobsSystemTest, FourLiveOrdersChangeNothing)
 {
     for (auto type : {EJobPriceType::Gold, EJobPriceType::Premium, EJobPriceType::Video, EJobPriceType::Gold})
