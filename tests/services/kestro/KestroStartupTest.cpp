@@ -111,6 +111,22 @@ TEST_F(KestroStartup, EmptyContentListRaisesContentAndCrossPromoBeforeInitializa
     EXPECT_FALSE(Kestro::CrossPromoInitialized());
 }
 
+TEST_F(KestroStartup, ContentManagerIsReadyWhileItsDownloadsAreStillRunning)
+{
+    int contentRaised = 0;
+    Kestro::OnContentDownloaded.Add([&] { ++contentRaised; });
+    ConfigDocument document;
+    document.content = R"([{"name":"pic","type":"image","file":"pic.png","url":"https://target"}])";
+    transport().EnqueueOk(ConfigUrl(), document.Text());
+    transport().EnqueueOk(ContentUrl("pic.png"), "not a picture", 50);
+    StartAndWait();
+    EXPECT_TRUE(Kestro::Initialized());
+    EXPECT_TRUE(Kestro::IsContentManagerReady());
+    EXPECT_EQ(contentRaised, 0);
+    ASSERT_TRUE(RunUntil([&] { return contentRaised == 1; }, 100));
+    EXPECT_TRUE(Kestro::GetAsset("pic").has_value());
+}
+
 TEST_F(KestroStartup, DebugModeTakesTheKeyAsTheWholeUrlAndUsesTheTestHost)
 {
     transport().EnqueueOk("http://127.0.0.1:1/custom.json", Good);
