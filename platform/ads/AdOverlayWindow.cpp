@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -123,7 +124,9 @@ std::string AdOverlayWindow::countdownText() const { return _countdown ? _countd
 
 std::string AdOverlayWindow::CountdownText(float secondsLeft)
 {
-    const int whole = secondsLeft > 0.0f ? static_cast<int>(std::ceil(secondsLeft - 1e-4f)) : 0;
+    // Capped before the conversion: a duration from the settings file may be any number.
+    constexpr float MaxShown = 999999.0f;
+    const int whole = secondsLeft > 0.0f ? static_cast<int>(std::ceil(std::min(secondsLeft, MaxShown) - 1e-4f)) : 0;
     return "Ad ends in " + std::to_string(whole) + " s";
 }
 

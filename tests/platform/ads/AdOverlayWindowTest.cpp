@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Platform::Ads;
@@ -78,7 +80,9 @@ TEST_F(AdOverlayWindowTest, ShowsTheUnitTheOutcomeAndTheCountdownWhileTheAdPlays
 TEST_F(AdOverlayWindowTest, CountdownTextRoundsUpToWholeSeconds)
 {
     const std::vector<std::pair<float, std::string>> cases = {
-        {5.0f, "Ad ends in 5 s"}, {4.2f, "Ad ends in 5 s"}, {0.01f, "Ad ends in 1 s"}, {0.0f, "Ad ends in 0 s"}, {-1.0f, "Ad ends in 0 s"}};
+        {5.0f, "Ad ends in 5 s"}, {4.2f, "Ad ends in 5 s"}, {0.01f, "Ad ends in 1 s"}, {0.0f, "Ad ends in 0 s"}, {-1.0f, "Ad ends in 0 s"},
+        {1e12f, "Ad ends in 999999 s"}, {std::numeric_limits<float>::infinity(), "Ad ends in 999999 s"},
+        {std::numeric_limits<float>::quiet_NaN(), "Ad ends in 0 s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(AdOverlayWindow::CountdownText(seconds), text) << seconds;
 }
 
