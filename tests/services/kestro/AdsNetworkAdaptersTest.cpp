@@ -197,3 +197,65 @@ TEST_F(MediationAdapter, BannerAtTheBottomOnBlack)
     adapter.HideBanner();
     EXPECT_TRUE(mediation->banners().empty());
 }
+
+namespace {
+
+// A vendor SDK that answers at once and lets the test end a show with any completion state,
+// the undetermined one included, which the simulated network never reports.
+class DirectVendorSdk : public Platform::Ads::IVendorAdsSdk {
+public:
+    void Initialize(const std::string&, bool, Platform::Ads::IVendorAdsInitializationListener* listener) override
+    {
+        listener->OnInitializationComplete();
+    }
+    void Load(const std::string& unitId, Platform::Ads::IVendorAdsLoadListener* listener) override { listener->OnAdLoaded(unitId); }
+    void Show(const std::string& unitId, Platform::Ads::IVendorAdsShowListener* listener) override
+    {
+        shownUnit = unitId;
+        showListener = listener;
+    }
+    bool IsShowing() const override { return false; }
+
+    std::string shownUnit;
+    Platform::Ads::IVendorAdsShowListener* showListener = nullptr;
+};
+
+struct CompletionCase {
+    bool rewarded;
+    Platform::Ads::VendorAdsShowCompletionState state;
+    bool completes;
+};
+
+class VendorCompletionState : public KestroFixture, public testing::WithParamInterface<CompletionCase> {};
+
+} // namespace
+
+TEST_P(VendorCompletionState, RewardedCompletesOnlyWhenWatchedAndInterstitialsAlways)
+{
+    const auto& param = GetParam();
+    auto sdk = std::make_shared<DirectVendorSdk>();
+    AdsNetworkVendor::SetSdk(sdk);
+    AdsNetworkVendor::SetGameId("1234567");
+    AdsNetworkVendor adapter;
+    adapter.Initialize();
+    int completed = 0;
+    int failed = 0;
+    const AdAction onCompleted = [&] { ++completed; };
+    const AdAction onFailed = [&] { ++failed; };
+    ASSERT_TRUE(param.rewarded ? adapter.ShowRewardedVideo(onCompleted, onFailed) : adapter.ShowInterstitial(onCompleted, onFailed));
+    ASSERT_NE(sdk->showListener, nullptr);
+    sdk->showListener->OnShowComplete(sdk->shownUnit, param.state);
+    EXPECT_EQ(completed, param.completes ? 1 : 0);
+    EXPECT_EQ(failed, param.completes ? 0 : 1);
+    // The actions are cleared: a repeated report reaches nobody.
+    sdk->showListener->OnShowComplete(sdk->shownUnit, param.state);
+    EXPECT_EQ(completed + failed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VendorCompletionState,
+                         testing::Values(CompletionCase{true, Platform::Ads::VendorAdsShowCompletionState::Completed, true},
+                                         CompletionCase{true, Platform::Ads::VendorAdsShowCompletionState::Skipped, false},
+                                         CompletionCase{true, Platform::Ads::VendorAdsShowCompletionState::Unknown, false},
+                                         CompletionCase{false, Platform::Ads::VendorAdsShowCompletionState::Completed, true},
+                                         CompletionCase{false, Platform::Ads::VendorAdsShowCompletionState::Skipped, true},
+                                         CompletionCase{false, Platform::Ads::VendorAdsShowCompletionState::Unknown, true}));
