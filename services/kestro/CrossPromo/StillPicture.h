@@ -9,15 +9,12 @@
 
 namespace kestro::CrossPromo {
 
-// None when there are no bytes or they are no picture the decoder knows.
-inline std::shared_ptr<Engine::Texture2D> DecodeStillPicture(const std::optional<std::vector<std::uint8_t>>& bytes)
-{
-    if (!bytes || bytes->empty())
-        return nullptr;
-    auto texture = std::make_shared<Engine::Texture2D>(1, 1);
-    if (!texture->LoadImage(*bytes))
-        return nullptr;
-    return texture;
-}
+// A promo still is a screen-sized picture; a downloaded file claiming more is refused before
+// any pixel memory is taken, since a small compressed file can unpack to gigabytes.
+inline constexpr int MaxStillPictureSide = 4096;
+
+// None when there are no bytes, they are no picture the decoder knows, or the picture is
+// larger than MaxStillPictureSide on a side.
+std::shared_ptr<Engine::Texture2D> DecodeStillPicture(const std::optional<std::vector<std::uint8_t>>& bytes);
 
 } // namespace kestro::CrossPromo

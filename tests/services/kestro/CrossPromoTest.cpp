@@ -3,6 +3,7 @@
 #include "engine/render/ImageCodec.h"
 #include "services/kestro/CrossPromo/CrossPromoDataParser.h"
 #include "services/kestro/CrossPromo/CrossPromoManager.h"
+#include "services/kestro/CrossPromo/StillPicture.h"
 #include "tests/services/kestro/KestroFixture.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,25 @@ TEST_F(CrossPromoTest, ParserDecodesPicturesAndSkipsOtherTypes)
     EXPECT_EQ(parsed[1], nullptr);
     EXPECT_EQ(parsed[2]->PrefId(), "crosspromo_v");
     EXPECT_TRUE(HasSdkLine(Engine::LogLevel::Error, "Couldn't extract a texture from asset"));
+}
+
+TEST(StillPicture, PicturesLargerThanAScreenAreRefusedBeforeDecoding)
+{
+    struct Case {
+        int width;
+        int height;
+        bool decodes;
+    };
+    const Case cases[] = {{MaxStillPictureSide, 1, true}, {1, MaxStillPictureSide, true}, {MaxStillPictureSide + 1, 1, false},
+                          {1, MaxStillPictureSide + 1, false}};
+    for (const auto& c : cases) {
+        Engine::LogCapture capture;
+        const auto texture = DecodeStillPicture(Png(c.width, c.height));
+        EXPECT_EQ(texture != nullptr, c.decodes) << c.width << " x " << c.height;
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Error, "<color=white>kestro</color>: still picture of " + std::to_string(c.width) +
+                                                                 " x " + std::to_string(c.height) + " is larger than 4096 on a side"),
+                  !c.decodes);
+    }
+    EXPECT_EQ(DecodeStillPicture(std::nullopt), nullptr);
+    EXPECT_EQ(DecodeStillPicture(std::vector<std::uint8_t>{}), nullptr);
 }
