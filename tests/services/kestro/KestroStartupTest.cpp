@@ -71,6 +71,17 @@ TEST_F(KestroStartup, NoConfigurationAndNoBackupFailsOnceAndLeavesAdsOff)
     EXPECT_EQ(Kestro::GetMetadataValue<int>("interstitial_first_boot", 60), 60);
 }
 
+// An answer without a body brought no configuration: it counts as a failed download.
+TEST_F(KestroStartup, EmptyBodyFallsBackToTheBackup)
+{
+    Config::ConfigurationBackup::SubmitConfig(Good);
+    transport().EnqueueOk(ConfigUrl(), "");
+    StartAndWait();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(HasSdkLine(LogLevel::Info, "Couldn't download config file, trying to reach a backup"));
+    EXPECT_EQ(Config::ConfigurationBackup::GetLastSavedConfig(), Good);
+}
+
 TEST_F(KestroStartup, BodyThatIsNotJsonFailsEvenWithABackup)
 {
     Config::ConfigurationBackup::SubmitConfig(Good);
