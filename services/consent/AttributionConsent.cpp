@@ -35,8 +35,9 @@ void AttributionConsent::AttributionConnect(const std::function<void()>& onConne
     const std::string& key = GetSDKKey();
     if (key.empty() || !_sdk) return;
     _attributionInstance = _sdk->GetConnection(key);
-    ApplyConsent(*_attributionInstance);
+    ApplyOptIn(*_attributionInstance);
     _attributionInstance->SetAppStoreType(RunningOnIPhone ? 3 : 1);
+    _attributionInstance->OptOutParams(_optOutParams);
     _attributionInstance->Connect();
     if (onConnect) onConnect();
     VQJ_Usercentrics_Manager::LogThroughInstance("Attribution SDK connected through AttributionConsent");
@@ -50,16 +51,17 @@ std::shared_ptr<Platform::Attribution::IAttributionConnection> AttributionConsen
 
 void AttributionConsent::UpdateConsent()
 {
-    if (_attributionInstance) ApplyConsent(*_attributionInstance);
+    if (!_attributionInstance) return;
+    ApplyOptIn(*_attributionInstance);
+    _attributionInstance->OptOutParams(_optOutParams);
 }
 
-void AttributionConsent::ApplyConsent(Platform::Attribution::IAttributionConnection& connection)
+void AttributionConsent::ApplyOptIn(Platform::Attribution::IAttributionConnection& connection)
 {
     if (_consent)
         connection.OptIn();
     else
         connection.OptOut();
-    connection.OptOutParams(_optOutParams);
 }
 
 void AttributionConsent::Reset()

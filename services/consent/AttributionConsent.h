@@ -34,7 +34,8 @@ public:
     static void Reset();
 
 private:
-    static void ApplyConsent(Platform::Attribution::IAttributionConnection& connection);
+    // In when the stored consent is true, else out.
+    static void ApplyOptIn(Platform::Attribution::IAttributionConnection& connection);
 
     static inline Platform::Attribution::IAttributionSdk* _sdk = nullptr;
     static inline std::string _androidKey;

@@ -221,8 +221,8 @@ TEST_F(ConsentWrapperTest, AttributionConnectOptsByConsentAndAlwaysExcludesImei)
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {false, "KEY", {"KEY: OptOut", "KEY: OptOutParams=imei", "KEY: AppStoreType=1", "KEY: Connect"}},
-        {true, "KEY", {"KEY: OptIn", "KEY: OptOutParams=imei", "KEY: AppStoreType=1", "KEY: Connect"}},
+        {false, "KEY", {"KEY: OptOut", "KEY: AppStoreType=1", "KEY: OptOutParams=imei", "KEY: Connect"}},
+        {true, "KEY", {"KEY: OptIn", "KEY: AppStoreType=1", "KEY: OptOutParams=imei", "KEY: Connect"}},
         {true, "", {}},
     };
     for (const Case& c : cases) {
@@ -234,6 +234,11 @@ TEST_F(ConsentWrapperTest, AttributionConnectOptsByConsentAndAlwaysExcludesImei)
         AttributionConsent::AttributionConnect([&] { ++connected; });
         EXPECT_EQ(attribution.calls(), c.calls) << c.consent << " '" << c.key << "'";
         EXPECT_EQ(connected, c.key.empty() ? 0 : 1);
+        // A later consent reaches the existing connection without a new connect.
+        attribution.ClearCalls();
+        AttributionConsent::SetConsent(!c.consent, true);
+        const std::vector<std::string> updated = {std::string("KEY: ") + (c.consent ? "OptOut" : "OptIn"), "KEY: OptOutParams=imei"};
+        EXPECT_EQ(attribution.calls(), c.key.empty() ? std::vector<std::string>{} : updated);
     }
 }
 

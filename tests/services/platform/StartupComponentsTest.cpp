@@ -38,7 +38,7 @@ TEST_F(StartupComponentsTest, AttributionConnectsAtStartAndOnEveryResumeButNotOn
     Step();
     ASSERT_EQ(AttributionInit::Instance(), init);
     const std::string key = init->AndroidKey;
-    EXPECT_EQ(attribution.calls(), (Strings{key + ": OptOut", key + ": OptOutParams=imei", key + ": AppStoreType=1", key + ": Connect"}))
+    EXPECT_EQ(attribution.calls(), (Strings{key + ": OptOut", key + ": AppStoreType=1", key + ": OptOutParams=imei", key + ": Connect"}))
         << "no consent pushed yet: opted out";
     attribution.ClearCalls();
     world().SetApplicationPaused(true);
