@@ -59,6 +59,8 @@ void SocialConsent::OnInitializeUpdateConsent()
         _sdk->SetAutoLogAppEventsEnabled(_consent);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("SocialConsent: ") + e.what());
+    } catch (...) {
+        Engine::Log::Error("SocialConsent: the social SDK failed to take the consent");
     }
 }
 

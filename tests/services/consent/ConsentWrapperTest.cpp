@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <stdexcept>
+
 namespace {
 
 using namespace Services::Consent;
@@ -190,6 +193,24 @@ TEST_F(ConsentWrapperTest, ShowPrivacyBeforeThePlatformIsReadyOnlyStartsIt)
     EXPECT_EQ(platform.calls, std::vector<std::string>{"ShowSecondLayer"});
 }
 
+TEST_F(ConsentWrapperTest, ShowPrivacyWithTheAgeCheckAsksTheAgeAgainPresetToTheStoredOne)
+{
+    FakeConsentPlatform platform;
+    platform.ready = true;
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    wrapper->autoInitialize = false;
+    Step();
+    wrapper->ShowPrivacy();
+    EXPECT_TRUE(popupObject->activeSelf());
+    EXPECT_EQ(slider->value(), 14.0f) << "no stored age: the adult age outside the EU";
+    AnswerAge(30);
+    EXPECT_FALSE(popupObject->activeSelf());
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"ShowFirstLayer"});
+    wrapper->ShowPrivacy();
+    EXPECT_EQ(slider->value(), 30.0f) << "preset to the stored age";
+    EXPECT_EQ(platform.initializeCalls, 0);
+}
+
 TEST_F(ConsentWrapperTest, AStartErrorRaisesOnlyInitializedWithError)
 {
     LocalConsentScript script;
@@ -211,6 +232,27 @@ TEST_F(ConsentWrapperTest, ConsentPushesWithoutALiveWrapperStillLog)
     EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] VendorAds SetConsent value: False, isAdultUser: False"));
     EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Mediation SetConsent value: True, isAdultUser: True"));
     EXPECT_EQ(vendorMetaData.groups().at("privacy")["useroveragelimit"], false) << "a child is sent the boolean";
+}
+
+TEST_F(ConsentWrapperTest, ASocialSdkErrorWhileTakingTheConsentIsLoggedNotPassedOn)
+{
+    struct ThrowingSocialSdk : Platform::Social::RecordingSocialSdk {
+        void SetAdvertiserTrackingEnabled(bool) override { throw std::runtime_error("tracking unavailable"); }
+    };
+    struct ThrowingAnything : Platform::Social::RecordingSocialSdk {
+        void SetAutoLogAppEventsEnabled(bool) override { throw 7; }
+    };
+    ThrowingSocialSdk throwing;
+    ThrowingAnything throwingAnything;
+    for (Platform::Social::RecordingSocialSdk* sdk : std::initializer_list<Platform::Social::RecordingSocialSdk*>{&throwing, &throwingAnything}) {
+        sdk->Init({});
+        SocialConsent::SetSdk(sdk);
+        EXPECT_NO_THROW(SocialConsent::SetConsent(true, true));
+        EXPECT_TRUE(SocialConsent::consent());
+    }
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "SocialConsent: tracking unavailable"));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "SocialConsent: the social SDK failed to take the consent"));
+    SocialConsent::SetSdk(&social);
 }
 
 TEST_F(ConsentWrapperTest, AttributionConnectOptsByConsentAndAlwaysExcludesImei)
