@@ -67,6 +67,8 @@ TEST_F(NativeNotificationsTest, DesktopVariantRecordsRequestsAndPendingNotificat
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"channel\": \"channel_qzv\""), std::string::npos) << *text;
     EXPECT_NE(text->find("\"fireTime\": \"2026-05-02T09:00:00\""), std::string::npos) << *text;
+    notifications.Schedule(1, "Daily", "Again", Engine::DateTime(2026, 5, 3, 9, 0, 0));
+    EXPECT_EQ(notifications.pending().size(), 2u) << "the same id posts a second notification";
     notifications.Clear();
     EXPECT_TRUE(notifications.pending().empty());
 }

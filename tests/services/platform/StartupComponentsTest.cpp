@@ -76,4 +76,15 @@ TEST_F(StartupComponentsTest, SocialSdkIsStartedOnceThenOnlyHearsActivations)
     EXPECT_EQ(social.calls(), Strings{"ActivateApp"});
 }
 
+TEST_F(StartupComponentsTest, ASocialSdkStartedElsewhereOnlyHearsTheActivation)
+{
+    social.Init({});
+    social.ClearCalls();
+    Engine::GameObject* go = Create("Social", nullptr, false);
+    go->AddComponent<SocialSdkInitializer>()->SetSdk(&social);
+    go->SetActive(true);
+    EXPECT_EQ(social.calls(), Strings{"ActivateApp"});
+    EXPECT_FALSE(log().Contains("[SocialSdkInitializer] initializing the social SDK"));
+}
+
 } // namespace
