@@ -150,6 +150,44 @@ TEST_F(ConsentWrapperTest, DeclaredAgeDecidesByRegionBetweenTheDialogAndDenyingA
     }
 }
 
+TEST_F(ConsentWrapperTest, ConsentCollectedInAnEarlierRunIsReadWithoutAskingAgain)
+{
+    LocalConsentScript script = *LocalConsentScript::Parse("eu-accept");
+    {
+        LocalConsentPlatform first(TemplateIds(), script);
+        VQJ_Usercentrics_Manager* wrapper = MakeWrapper(first);
+        Step(2);
+        AnswerAge(30);
+        Step(2);
+        ASSERT_EQ(consentsChanged, 1);
+        Engine::DestroyImmediate(wrapper->gameObject());
+    }
+    consentsChanged = 0;
+    LocalConsentPlatform second(TemplateIds(), script);
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(second);
+    Step(2);
+    EXPECT_FALSE(popupObject->activeSelf()) << "no age question";
+    EXPECT_EQ(second.layersShown(), 0);
+    EXPECT_EQ(consentsChanged, 1);
+    EXPECT_EQ(wrapper->GetVqjStandardSdkConsents(), (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] InitializeCallback shouldCollectConsent: False"));
+}
+
+TEST_F(ConsentWrapperTest, ASecondWrapperRemovesItselfAndStartsNothing)
+{
+    FakeConsentPlatform platform;
+    VQJ_Usercentrics_Manager* first = MakeWrapper(platform);
+    Engine::GameObject* other = Create("Other", nullptr, false);
+    auto* second = other->AddComponent<VQJ_Usercentrics_Manager>();
+    second->SetPlatform(&platform);
+    Engine::Ref<VQJ_Usercentrics_Manager> secondRef(second);
+    other->SetActive(true);
+    Step(2);
+    EXPECT_EQ(VQJ_Usercentrics_Manager::Instance(), first);
+    EXPECT_FALSE(secondRef) << "the component is destroyed";
+    EXPECT_EQ(platform.initializeCalls, 1);
+}
+
 TEST_F(ConsentWrapperTest, WithoutADeclaredAgeThePlayerCountsAsAnAdultOfSeventeen)
 {
     FakeConsentPlatform platform;
