@@ -322,4 +322,21 @@ TEST_F(ConsentWrapperTest, AttributionConnectOptsByConsentAndAlwaysExcludesImei)
     }
 }
 
+TEST(ConsentReadyStatusTextTest, ListsTheStatusFieldsThenOneLinePerServiceConsent)
+{
+    Platform::Consent::ReadyStatus status;
+    status.shouldCollectConsent = false;
+    status.geolocationRuleset = {"settings-7", true};
+    status.location = {"DE", "BY"};
+    EXPECT_EQ(Services::Consent::VQJ_Usercentrics_Manager::GetReadyStatusTextOf(status),
+              "shouldCollectConsent: False\nstatus.geolocationRuleset.activeSettingsId: settings-7\n"
+              "status.geolocationRuleset.bannerRequiredAtLocation: True\nstatus.location.countryCode: DE\n"
+              "status.location.regionCode: BY\nstatus.consents: \n");
+    status.consents = {{"T1", true}, {"T2", false}};
+    EXPECT_EQ(Services::Consent::VQJ_Usercentrics_Manager::GetReadyStatusTextOf(status),
+              "shouldCollectConsent: False\nstatus.geolocationRuleset.activeSettingsId: settings-7\n"
+              "status.geolocationRuleset.bannerRequiredAtLocation: True\nstatus.location.countryCode: DE\n"
+              "status.location.regionCode: BY\nstatus.consents: \ntemplateId: T1 status: True\ntemplateId: T2 status: False");
+}
+
 } // namespace
