@@ -262,6 +262,26 @@ TEST_F(ConsentWrapperTest, AStartErrorRaisesOnlyInitializedWithError)
     EXPECT_TRUE(log().Contains("[USERCENTRICS_VQJ] Error on AutoInitialize offline"));
 }
 
+TEST_F(ConsentWrapperTest, StandardConsentsArePushedVendorAdsFirstAndAttributionLast)
+{
+    FakeConsentPlatform platform;
+    VQJ_Usercentrics_Manager* wrapper = MakeWrapper(platform);
+    wrapper->consentApis[1].SetConsent(true); // analytics
+    wrapper->FillVqjStandardSdkConsents();
+    std::vector<std::string> pushes;
+    for (const std::string& line : log().Lines(Engine::LogLevel::Info))
+        if (line.find(" SetConsent value: ") != std::string::npos) pushes.push_back(line);
+    EXPECT_EQ(pushes, (std::vector<std::string>{
+                          "[USERCENTRICS_VQJ] VendorAds SetConsent value: False, isAdultUser: True",
+                          "[USERCENTRICS_VQJ] Mediation SetConsent value: False, isAdultUser: True",
+                          "[USERCENTRICS_VQJ] Social SetConsent value: False, isAdultUser: True",
+                          "[USERCENTRICS_VQJ] Analytics SetConsent value: True, isAdultUser: True",
+                          "[USERCENTRICS_VQJ] Attribution SetConsent value: False, isAdultUser: True",
+                      }));
+    EXPECT_TRUE(analytics.submissionEnabled());
+    EXPECT_EQ(social.calls(), std::vector<std::string>{"LimitEventUsage=true"}) << "not initialised: only the limit";
+}
+
 TEST_F(ConsentWrapperTest, ConsentPushesWithoutALiveWrapperStillLog)
 {
     ASSERT_EQ(VQJ_Usercentrics_Manager::Instance(), nullptr);
