@@ -244,6 +244,20 @@ TEST_F(AnalyticsManagerTest, FirstTimeStageEventsAreSentOnceAcrossARestart)
     EXPECT_TRUE(log().Contains("Stage Started: Vacuum"));
 }
 
+TEST_F(AnalyticsManagerTest, TheForceSavedStateIsItsSixFieldsInOrder)
+{
+    run->analytics->StageStarted("Vacuum");
+    auto scrambled = Engine::File::ReadAllText(dataPath() + "/__sip.vq");
+    ASSERT_TRUE(scrambled) << "written at once, before the frame ends";
+    auto text = Persistent::StringEncryptionHelper::Decrypt(*scrambled);
+    ASSERT_TRUE(text);
+    std::string compact;
+    for (char c : *text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') compact += c;
+    EXPECT_EQ(compact, R"({"StagesStartedReported":["Vacuum"],"StagesCompletedReported":[],"OnboardingEventsReported":[],)"
+                       R"("UniqueEvents":[],"TutorialDetailingAnalyticsStep":0,"OpenAchievementsPanelCount":0})");
+}
+
 TEST_F(AnalyticsManagerTest, OnboardingPlainNameOnceEverNewFormEveryTime)
 {
     run->analytics->OnboardingStepCompleted(3);
