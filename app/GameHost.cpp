@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/FrameLoop.h"
 #include "app/FramePacer.h"
 #include "core/installers/GameComposition.h"
 #include "core/states/AppStatesManager.h"
@@ -75,12 +76,6 @@ bool WriteScreenshot(Engine::RenderSystem& render, const std::string& path)
     return true;
 }
 
-// frames < 0: no bound.
-bool KeepRunning(const Engine::World& world, int ran, int frames)
-{
-    return (frames < 0 || ran < frames) && !world.quitRequested() && !Engine::Application::isQuitRequested();
-}
-
 std::string CurrentStateName(Core::Installers::GameComposition& game)
 {
     Engine::DiContainer* container = game.mainContainer();
@@ -117,27 +112,14 @@ int GameHost::Run()
 
 int GameHost::RunWindowed(Engine::World& world, Engine::RenderSystem& render) const
 {
-    // Until the window closes or the game quits, unless --frames bounds the run. The buffer
-    // swap waits for vsync where the display has it; the pacer holds the target rate anyway.
+    // Until the window closes or the game quits, unless --frames bounds the run.
     FramePacer pacer;
-    int ran = 0;
-    while (KeepRunning(world, ran, _options.frames)) {
-        world.Tick(pacer.BeginFrame());
-        pacer.EndFrame(render.quality().targetFrameRate());
-        ++ran;
-    }
-    return ran;
+    return FrameLoop::RunPaced(world, render, _options.frames, pacer);
 }
 
 int GameHost::RunHeadless(Engine::World& world) const
 {
-    const int frames = _options.frames >= 0 ? _options.frames : DefaultHeadlessFrames;
-    int ran = 0;
-    while (KeepRunning(world, ran, frames)) {
-        world.Step();
-        ++ran;
-    }
-    return ran;
+    return FrameLoop::RunFixedStep(world, _options.frames >= 0 ? _options.frames : DefaultHeadlessFrames);
 }
 
 } // namespace App

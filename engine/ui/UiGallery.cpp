@@ -1,13 +1,9 @@
 #include "engine/ui/UiGallery.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
-#include "engine/io/Application.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/OffscreenCapture.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/TestScene.h"
 #include "engine/text/RtlShaper.h"
 #include "engine/ui/Button.h"
@@ -27,7 +23,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -329,27 +324,6 @@ void UiGallery::Build(World& world)
 bool UiGallery::RenderToPng(const std::string& path, int width, int height)
 {
     return OffscreenCapture::RenderToPng(path, width, height, "the UI gallery", Build);
-}
-
-bool UiGallery::RunWindowed(int width, int height, int frames)
-{
-    std::string error;
-    std::unique_ptr<GlesRenderer> renderer = GlesRenderer::CreateWindowed("detailer - UI gallery", width, height, &error);
-    if (renderer == nullptr) {
-        Log::Error("No window could be opened: " + error);
-        return false;
-    }
-    World world;
-    world.CreateScene("UI Gallery").Start();
-    world.AddSystem(std::make_unique<RenderSystem>(world, std::move(renderer)));
-    Build(world);
-    auto last = std::chrono::steady_clock::now();
-    for (int ran = 0; (frames < 0 || ran < frames) && !world.quitRequested() && !Application::isQuitRequested(); ++ran) {
-        const auto now = std::chrono::steady_clock::now();
-        world.Tick(std::chrono::duration<float>(now - last).count());
-        last = now;
-    }
-    return true;
 }
 
 } // namespace Engine

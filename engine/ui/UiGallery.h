@@ -1,6 +1,7 @@
 #pragma once
 // A scene that shows every UI widget over the renderer's test scene, so the toolkit can be
-// looked at: `detailer --ui-gallery` (window) and `--ui-gallery --headless --screenshot FILE`.
+// looked at: `detailer --ui-gallery` (the app runs the window) and `--ui-gallery --headless
+// --screenshot FILE`.
 #include <string>
 
 namespace Engine {
@@ -14,8 +15,6 @@ public:
     // Renders the gallery offscreen at the given size and writes a PNG; false (logged) when
     // no headless context exists or the file can't be written.
     static bool RenderToPng(const std::string& path, int width, int height);
-    // Shows the gallery in a window for `frames` frames (-1: until the app is asked to quit).
-    static bool RunWindowed(int width, int height, int frames);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 // The windowed loop's clock: frame times from the real clock, capped, and the wait that holds
 // the target frame rate when the display does not.
 #include "app/FramePacer.h"
+#include "tests/app/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
-
-class FakeClock {
-public:
-    FramePacer MakePacer()
-    {
-        return FramePacer([this] { return _now; }, [this](Clock::time_point until) {
-            sleeps.push_back(until - _now);
-            _now = until;
-        });
-    }
-    void Advance(Clock::duration by) { _now += by; }
-
-    std::vector<Clock::duration> sleeps;
-
-private:
-    Clock::time_point _now{};
-};
+using Testing::FakeClock;
 
 TEST(FramePacer, FramesAdvanceByTheRealTimeBetweenThemWithTheFirstOneFixedAndStallsCapped)
 {
