@@ -177,7 +177,9 @@ TEST(RenderTexturePool, ReleasedTargetsAreHandedOutAgainBySize)
     auto a = pool.GetTemporary(64, 64);
     auto b = pool.GetTemporary(64, 64);
     EXPECT_NE(a, b);
+    EXPECT_EQ(a->depth(), 24); // cameras draw into them
     pool.ReleaseTemporary(a);
+    EXPECT_NE(pool.GetTemporary(64, 64, 0), a); // no depth buffer: another target
     EXPECT_EQ(pool.GetTemporary(64, 64), a);
     EXPECT_NE(pool.GetTemporary(32, 64), a);
     pool.ReleaseTemporary(b);

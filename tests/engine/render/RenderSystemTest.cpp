@@ -259,6 +259,38 @@ TEST_F(GlesRenderComponents, CarPaintShowsDirtFromItsMask)
     EXPECT_GT(clean.b, clean.r + 50);
 }
 
+TEST_F(GlesRenderComponents, CameraPhotoIntoATemporaryTargetKeepsWhatIsInFront)
+{
+    // The way a photo or a preview is taken: a temporary target of the wanted size, one
+    // manual render, the pixels read into a texture, the target given back.
+    Camera* camera = MakeCamera(Vector3(0, 0, -4));
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    camera->SetEnabled(false); // drawn only when asked
+    auto red = std::make_shared<Material>(ShaderLibrary::Unlit);
+    red->SetMainColor(Color(1, 0, 0, 1));
+    auto blue = std::make_shared<Material>(ShaderLibrary::Unlit);
+    blue->SetMainColor(Color(0, 0, 1, 1));
+    // The near quad is drawn first: only the depth test keeps the far one behind it.
+    MakeRenderer("Near", PrimitiveMeshes::Quad(1, 1), red, Vector3::zero());
+    MakeRenderer("Far", PrimitiveMeshes::Quad(4, 4), blue, Vector3(0, 0, 2));
+
+    RenderTexturePool& pool = _system->temporaryTargets();
+    std::shared_ptr<RenderTexture> target = pool.GetTemporary(48, 96);
+    camera->SetTargetTexture(target);
+    ASSERT_TRUE(camera->Render());
+    camera->SetTargetTexture(nullptr);
+    auto photo = std::make_shared<Texture2D>(target->width(), target->height());
+    ASSERT_TRUE(_system->renderer().ReadPixels(target.get(), 0, 0, target->width(), target->height(), *photo));
+    photo->Apply();
+    pool.ReleaseTemporary(target);
+
+    EXPECT_EQ(photo->width(), 48);
+    EXPECT_EQ(photo->height(), 96);
+    EXPECT_EQ(photo->GetPixel32(24, 48), Color32(255, 0, 0, 255));
+    EXPECT_EQ(photo->GetPixel32(24, 48 + 20), Color32(0, 0, 255, 255)); // the far quad around it
+    EXPECT_EQ(photo->GetPixel32(0, 0), Color32(0, 0, 0, 255));
+}
+
 TEST(TestScene, ScreenshotCommandWritesAPngOfTheRequestedSize)
 {
     std::string error;
