@@ -111,7 +111,7 @@ void main()
 }
 )";
 
-// Car paint: paint colour (BaseColor times PaintTexture), dirt from R of Mask scaled by
+// Car paint: paint colour (BaseColor times the RGB of PaintTexture), dirt from R of Mask scaled by
 // DirtLevel, water from G of Mask (droplets shown by WaterDropletsVisibility, rippled by
 // WaterMaskT), wetness darkening and glossing the surface, scratches from A of ScratchesTexture
 // in ScratchesColor scaled by ScratchesVisibility, read on the UV set ScratchesUVChannel.
@@ -149,9 +149,9 @@ float Noise(vec2 p)
 void main()
 {
     vec2 paintUV = ScratchesUV();
-    vec4 paint = texture(PaintTexture, paintUV);
-    // An empty paint layer (alpha 0) leaves the base colour.
-    vec3 albedo = BaseColor.rgb * mix(vec3(1.0), paint.rgb, paint.a);
+    // The paint texture holds the car's colour in RGB whatever its alpha: the body clears it
+    // to the colour with alpha 0 before painting it. Unset, it reads white: BaseColor alone.
+    vec3 albedo = BaseColor.rgb * texture(PaintTexture, paintUV).rgb;
     float metallic = BaseMetallic;
     float smoothness = BaseSmoothness;
 
