@@ -79,11 +79,22 @@ void Assets::OnPollInput()
 
 void Assets::Complete(Detail::AssetOperation& operation)
 {
-    std::erase_if(_pending, [&](const auto& pending) { return pending.get() == &operation; });
-    if (operation.instantiation)
+    std::shared_ptr<Detail::AssetOperation> kept;
+    std::erase_if(_pending, [&](const auto& pending) {
+        if (pending.get() != &operation)
+            return false;
+        kept = pending;
+        return true;
+    });
+    if (operation.instantiation) {
         Instantiate(operation);
-    else
+        if (kept && operation.status == Detail::AssetOperation::Status::Succeeded) {
+            ForgetGoneInstances();
+            _instances.push_back(std::move(kept));
+        }
+    } else {
         Load(operation);
+    }
     // Exactly once: the handlers are taken before they run.
     auto handlers = std::move(operation.handlers);
     operation.handlers.clear();
@@ -178,6 +189,27 @@ void Assets::Release(const std::shared_ptr<Detail::AssetOperation>& operation)
     if (GameObject* instance = operation->instance.get())
         Destroy(instance);
     operation->instance.Reset();
+}
+
+void Assets::ForgetGoneInstances()
+{
+    std::erase_if(_instances, [](const auto& built) { return built->released || !built->instance; });
+}
+
+bool Assets::ReleaseInstance(GameObject* instance)
+{
+    ForgetGoneInstances();
+    auto built = std::find_if(_instances.begin(), _instances.end(),
+                              [&](const auto& operation) { return instance && operation->instance.get() == instance; });
+    if (built == _instances.end()) {
+        Log::Warning("Assets: release of an instance no instantiation built",
+                     instance ? instance->name() : std::string("null"));
+        return false;
+    }
+    const std::shared_ptr<Detail::AssetOperation> operation = *built;
+    _instances.erase(built);
+    Release(operation);
+    return true;
 }
 
 int Assets::UnloadUnusedAssets()

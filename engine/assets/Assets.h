@@ -58,6 +58,10 @@ public:
     {
         Release(handle.operation());
     }
+    // Releases the instantiation that built `instance`, as releasing its handle would (the
+    // instance is destroyed at the end of the frame), for callers that kept only the object.
+    // False, with a warning and nothing destroyed, for an object no live instantiation built.
+    bool ReleaseInstance(GameObject* instance);
     // Drops every shared asset no handle holds; returns how many went.
     int UnloadUnusedAssets();
 
@@ -88,11 +92,15 @@ private:
     void Instantiate(Detail::AssetOperation& operation);
     void Fail(Detail::AssetOperation& operation, const std::string& why);
     void Release(const std::shared_ptr<Detail::AssetOperation>& operation);
+    void ForgetGoneInstances();
 
     World& _world;
     AssetCatalogue _catalogue;
     std::map<AssetKey, SharedAsset> _shared;
     std::vector<std::shared_ptr<Detail::AssetOperation>> _pending;
+    // Instantiations whose instance may still live, kept even when the caller dropped the
+    // handle, so ReleaseInstance finds them.
+    std::vector<std::shared_ptr<Detail::AssetOperation>> _instances;
 };
 
 } // namespace Engine

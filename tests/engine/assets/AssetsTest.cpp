@@ -268,6 +268,51 @@ TEST_F(AssetsTest, ReleaseOfAnInstantiationDestroysTheInstance)
     EXPECT_EQ(handle.Result(), nullptr);
 }
 
+TEST_F(AssetsTest, ReleaseInstanceByTheObjectAloneDestroysOnlyWhatAnInstantiationBuilt)
+{
+    struct Case {
+        const char* What;
+        bool Instantiated;   // else a plain object
+        bool KeepHandle;     // the caller still holds the instantiation's handle
+        bool ReleasedBefore; // its handle was released already
+        bool Released;       // ReleaseInstance's answer
+    };
+    const Case cases[] = {
+        {"handle kept", true, true, false, true},
+        {"handle dropped", true, false, false, true},
+        {"handle released before", true, true, true, false},
+        {"a plain object", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        log().Clear();
+        AssetHandle<Engine::GameObject> handle;
+        Engine::Ref<Engine::GameObject> object;
+        if (c.Instantiated) {
+            handle = assets().InstantiateAsync("Crate");
+            object = handle.WaitForCompletion();
+            if (c.ReleasedBefore) {
+                assets().Release(handle);
+                Step();
+                ASSERT_FALSE(object);
+            }
+            if (!c.KeepHandle)
+                handle = {};
+        } else {
+            object = Create("Plain");
+        }
+        Engine::GameObject* raw = object.get();
+        EXPECT_EQ(assets().ReleaseInstance(raw), c.Released);
+        Step();
+        EXPECT_EQ(static_cast<bool>(object), !c.Released && !c.ReleasedBefore);
+        EXPECT_FALSE(handle.IsValid());
+        EXPECT_EQ(log().Count(Engine::LogLevel::Warning), c.Released ? 0 : 1);
+        if (object)
+            Engine::DestroyImmediate(object.get());
+    }
+    EXPECT_FALSE(assets().ReleaseInstance(nullptr));
+}
+
 TEST_F(AssetsTest, UnknownTemplateFailsItsInstantiation)
 {
     auto handle = assets().InstantiateAsync("NoSuchTemplate");
