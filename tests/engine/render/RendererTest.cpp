@@ -256,6 +256,41 @@ TEST_F(GlesRendering, AsyncReadBackDeliversThePixelsNextFrame)
     EXPECT_EQ(red, 256);
 }
 
+TEST_F(GlesRendering, AsyncReadBackOfAnUnusableTextureFailsNextFrameWithTheErrorFlag)
+{
+    auto painted = std::make_shared<Texture2D>(3, 2);
+    painted->Fill(Color32(0, 0, 255, 255));
+    struct Case {
+        const char* What;
+        std::shared_ptr<const Texture> Source;
+        bool Error;
+        int Pixels;
+    };
+    const Case cases[] = {
+        {"no texture", nullptr, true, 0},
+        {"an empty target", std::make_shared<RenderTexture>(0, 0), true, 0},
+        {"a CPU texture", painted, false, 6},
+        {"a target", std::make_shared<RenderTexture>(4, 2), false, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        int calls = 0;
+        bool error = false;
+        int pixels = -1;
+        _renderer->RequestAsyncReadback(c.Source, [&](const AsyncReadback& result) {
+            ++calls;
+            error = result.hasError();
+            pixels = static_cast<int>(result.GetData().size());
+        });
+        EXPECT_EQ(calls, 0) << "never inside the request";
+        _renderer->BeginFrame();
+        _renderer->BeginFrame();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(error, c.Error);
+        EXPECT_EQ(pixels, c.Pixels);
+    }
+}
+
 TEST_F(GlesRendering, MipmapLimitSamplesTheSmallerLevel)
 {
     auto texture = std::make_shared<Texture2D>(2, 2);
