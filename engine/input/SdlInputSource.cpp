@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/Application.h"
 #include "engine/io/Device.h"
+#include "engine/render/Letterbox.h"
 
 #include <SDL.h>
 
@@ -18,9 +19,11 @@ Vector2 ToScreen(Uint32 windowId, int x, int y)
         SDL_GetWindowSize(window, &width, &height);
     if (width <= 0 || height <= 0)
         return {static_cast<float>(x), static_cast<float>(y)};
-    const float sx = static_cast<float>(Device::screenWidth()) / static_cast<float>(width);
-    const float sy = static_cast<float>(Device::screenHeight()) / static_cast<float>(height);
-    return {static_cast<float>(x) * sx, static_cast<float>(height - y) * sy};
+    // Through the rectangle the screen is drawn in, bars and all.
+    const int screenWidth = Device::screenWidth();
+    const int screenHeight = Device::screenHeight();
+    return Letterbox::Fit(screenWidth, screenHeight, width, height)
+        .WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, height, screenWidth, screenHeight);
 }
 
 int ToButton(Uint8 sdlButton)

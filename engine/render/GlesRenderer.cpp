@@ -1,6 +1,7 @@
 #include "engine/render/GlesRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/ParticleShader.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gles/EglSurfacelessContext.h"
@@ -646,13 +647,12 @@ void GlesRenderer::EndFrame()
     GlTextureResource& screen = EnsureTarget(*_screen);
     const int windowWidth = _context->DrawableWidth();
     const int windowHeight = _context->DrawableHeight();
-    // Letterbox: the screen keeps its aspect inside the window.
-    const double scale = std::min(static_cast<double>(windowWidth) / screen.Width,
-                                  static_cast<double>(windowHeight) / screen.Height);
-    const int w = static_cast<int>(screen.Width * scale);
-    const int h = static_cast<int>(screen.Height * scale);
-    const int x = (windowWidth - w) / 2;
-    const int y = (windowHeight - h) / 2;
+    // The screen keeps its aspect inside the window; the window's input maps back the same way.
+    const Letterbox box = Letterbox::Fit(screen.Width, screen.Height, windowWidth, windowHeight);
+    const int x = box.X;
+    const int y = box.Y;
+    const int w = box.Width;
+    const int h = box.Height;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

@@ -1,4 +1,6 @@
-// The window: its size fitted to the desktop, and which SDL drivers count as a display.
+// The window: its size fitted to the desktop, the screen's letterbox inside it, and which SDL
+// drivers count as a display.
+#include "engine/render/Letterbox.h"
 #include "engine/render/gles/SdlWindowContext.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,37 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowFit,
                                            FitCase{500, 1800, 500, 888},    // a narrow one, width-bound
                                            FitCase{3000, 4000, 1080, 1920}, // room to spare: no upscaling
                                            FitCase{0, 0, 1080, 1920}));     // no desktop size known
+
+struct LetterboxCase {
+    const char* What;
+    int WindowWidth;
+    int WindowHeight;
+    Letterbox Expected;
+    Vector2 WindowPoint;   // top-left origin
+    Vector2 ScreenPoint;   // bottom-left origin, screen pixels
+};
+
+TEST(WindowLetterbox, ScreenIsCentredWithItsAspectAndWindowPointsMapBackThroughIt)
+{
+    const LetterboxCase cases[] = {
+        {"the window's own shape", 540, 960, {0, 0, 540, 960}, {270, 0}, {540, 1920}},
+        {"a wider window: bars left and right", 1000, 960, {230, 0, 540, 960}, {230, 960}, {0, 0}},
+        {"a taller window: bars above and below", 540, 1160, {0, 100, 540, 960}, {540, 1060}, {1080, 0}},
+        {"a point over a bar falls outside", 1000, 960, {230, 0, 540, 960}, {130, 480}, {-200, 960}},
+        {"a larger window scales up", 1080, 1920, {0, 0, 1080, 1920}, {100, 1820}, {100, 100}},
+    };
+    for (const LetterboxCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Letterbox box = Letterbox::Fit(1080, 1920, c.WindowWidth, c.WindowHeight);
+        EXPECT_EQ(box.X, c.Expected.X);
+        EXPECT_EQ(box.Y, c.Expected.Y);
+        EXPECT_EQ(box.Width, c.Expected.Width);
+        EXPECT_EQ(box.Height, c.Expected.Height);
+        const Vector2 screen = box.WindowToScreen(c.WindowPoint, c.WindowHeight, 1080, 1920);
+        EXPECT_NEAR(screen.x, c.ScreenPoint.x, 1e-3f);
+        EXPECT_NEAR(screen.y, c.ScreenPoint.y, 1e-3f);
+    }
+}
 
 TEST(WindowDisplay, DriversThatShowNothingAreNoDisplay)
 {
