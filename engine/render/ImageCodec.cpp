@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 // The one translation unit that carries the stb implementations.
 #define STB_IMAGE_IMPLEMENTATION
@@ -24,6 +26,11 @@ void AppendBytes(void* context, void* data, int size)
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// Pictures may come from downloads: a few bytes can claim a size whose pixels would take
+// gigabytes, so the size is checked before anything is allocated for it.
+constexpr int MaxDecodedSide = 8192;
+constexpr long long MaxDecodedPixels = 4096LL * 4096LL;
+
 bool IsValid(const Image& image)
 {
     return image.Width > 0 && image.Height > 0
@@ -38,10 +45,22 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
         Log::Error("Image decode failed: no data");
         return std::nullopt;
     }
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        Log::Error("Image decode failed: " + std::to_string(bytes.size()) + " bytes are too many");
+        return std::nullopt;
+    }
+    const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) != 0
+        && (width > MaxDecodedSide || height > MaxDecodedSide
+            || static_cast<long long>(width) * height > MaxDecodedPixels)) {
+        Log::Error("Image decode failed: " + std::to_string(width) + " x " + std::to_string(height)
+                   + " is too large a picture");
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (pixels == nullptr) {
         Log::Error(std::string("Image decode failed: ") + stbi_failure_reason());
         return std::nullopt;

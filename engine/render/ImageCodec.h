@@ -16,7 +16,8 @@ struct Image {
 
 class ImageCodec {
 public:
-    // PNG or JPEG by content; nullopt (with a logged error) for data that is neither.
+    // PNG or JPEG by content; nullopt (with a logged error) for data that is neither, or for a
+    // picture above 8192 pixels a side or 4096 x 4096 pixels in all.
     static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
     static std::vector<std::uint8_t> EncodePng(const Image& image);
     // quality 1..100; alpha is dropped.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -75,6 +76,35 @@ TEST(ImageCodec, CorruptDataFailsWithAnErrorAndLeavesTheTexture)
     EXPECT_EQ(texture.GetPixel32(1, 1).a, 4);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FALSE(ImageCodec::Decode({}).has_value());
+}
+
+TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
+{
+    // A real 1 x 1 PNG whose header is changed to claim another size (the decoder does not
+    // check chunk checksums), as a hostile download could.
+    const std::vector<std::uint8_t> png = MakeGradient(1, 1)->EncodeToPNG();
+    auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+        std::vector<std::uint8_t> bytes = png;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    struct Case {
+        std::uint32_t Width;
+        std::uint32_t Height;
+        bool TooLarge;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{15000, 15000, true}, Case{8193, 2, true}, Case{4097, 4097, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        LogCapture log;
+        const std::optional<Image> image = ImageCodec::Decode(claiming(c.Width, c.Height));
+        EXPECT_EQ(image.has_value(), !c.TooLarge);
+        const std::string refusal = "Image decode failed: " + std::to_string(c.Width) + " x " + std::to_string(c.Height)
+            + " is too large a picture";
+        EXPECT_EQ(log.Contains(LogLevel::Error, refusal), c.TooLarge);
+    }
 }
 
 TEST(ImageCodec, WritesAndReadsPngFiles)
