@@ -117,9 +117,12 @@ Image Texture2D::ToImage() const
 
 void Texture2D::LoadImage(const Image& image)
 {
-    Reinitialize(image.Width, image.Height);
-    if (image.Rgba.size() != _pixels.size() * 4)
+    if (image.Width < 0 || image.Height < 0
+        || image.Rgba.size() != static_cast<std::size_t>(image.Width) * image.Height * 4) {
+        Log::Error("LoadImage: the image's size does not match its pixels", name());
         return;
+    }
+    Reinitialize(image.Width, image.Height);
     const std::size_t rowBytes = static_cast<std::size_t>(width()) * 4;
     for (int y = 0; y < height(); ++y) {
         const std::uint8_t* in = image.Rgba.data() + static_cast<std::size_t>(height() - 1 - y) * rowBytes;

@@ -41,6 +41,7 @@ public:
 
     // Images are stored top row first; the texture's rows are flipped to match.
     Image ToImage() const;
+    // An image whose pixels do not match its size is refused (logged; the texture unchanged).
     void LoadImage(const Image& image);
     // PNG or JPEG; false (pixels unchanged, error logged) for data that is neither.
     bool LoadImage(std::span<const std::uint8_t> bytes);

@@ -76,6 +76,15 @@ TEST(ImageCodec, CorruptDataFailsWithAnErrorAndLeavesTheTexture)
     EXPECT_EQ(texture.GetPixel32(1, 1).a, 4);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FALSE(ImageCodec::Decode({}).has_value());
+
+    Image mismatched;
+    mismatched.Width = 3;
+    mismatched.Height = 3;
+    mismatched.Rgba.assign(4, 255); // one pixel's worth
+    texture.LoadImage(mismatched);
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.GetPixel32(1, 1).a, 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage: the image's size does not match its pixels"));
 }
 
 TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
