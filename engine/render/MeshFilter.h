@@ -12,7 +12,8 @@ public:
     // The mesh as assigned, possibly shared with other objects.
     const std::shared_ptr<Mesh>& sharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); _ownsMesh = false; }
-    // This object's own mesh: the shared one is copied the first time, so edits stay here.
+    // This object's own mesh: the shared one is copied the first time, so edits stay here;
+    // without one a new empty mesh is made.
     const std::shared_ptr<Mesh>& mesh();
     void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); _ownsMesh = true; }
 

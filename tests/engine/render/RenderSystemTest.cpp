@@ -81,6 +81,12 @@ TEST_F(RenderComponents, MeshFilterCopiesTheSharedMeshForItsOwnEdits)
     EXPECT_EQ(filter->mesh(), own);
     own->SetVertices({{0, 0, 0}});
     EXPECT_EQ(shared->vertexCount(), 4);
+
+    // Without a mesh there is nothing to copy: an empty one of its own is made.
+    auto* empty = Create("Empty")->AddComponent<MeshFilter>();
+    ASSERT_NE(empty->mesh(), nullptr);
+    EXPECT_EQ(empty->mesh()->vertexCount(), 0);
+    EXPECT_EQ(empty->sharedMesh(), empty->mesh());
 }
 
 TEST_F(RenderComponents, RendererBoundsFollowTheTransform)
