@@ -1,4 +1,5 @@
 // Components and the render system driven by the World's frame.
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderer.h"
@@ -335,6 +336,73 @@ TEST_F(GlesRenderComponents, CarPaintShowsPaintDirtDropletsAndWetness)
             break;
         }
     }
+}
+
+TEST_F(GlesRenderComponents, OnScreenMaskCoverageThroughTheMainCameraWithDepthAndReadBackNextFrame)
+{
+    // The on-screen coverage measurement as the car does it: the main camera's matrices, a
+    // screen-sized target with depth, one recorded command list with per-draw mask values,
+    // then an asynchronous read-back counted at a byte threshold of 128.
+    Camera* camera = MakeCamera(Vector3(0, 0, -4));
+    camera->gameObject()->SetTag(Camera::MainCameraTag);
+    camera->SetAspect(1.0f);
+    IRenderer& renderer = _system->renderer();
+    auto target = std::make_shared<RenderTexture>(renderer.screenWidth(), renderer.screenHeight(), 24);
+    auto maskOf = [](Color32 texel) {
+        auto mask = std::make_shared<RenderTexture>(4, 4, 0); // a painted mask: CPU pixels
+        mask->FillCpuPixels(texel);
+        return mask;
+    };
+    struct Element {
+        const char* Name;
+        Vector3 Position;
+        float Scale;
+        Color32 Mask;
+    };
+    // The clean front panel is recorded first; only depth keeps the dirty one behind it away.
+    const Element elements[] = {{"Front, clean", Vector3(0, 0, 0), 1.0f, Color32(0, 0, 0, 255)},
+                                {"Back, dirty", Vector3(0, 0, 1), 2.0f, Color32(255, 0, 0, 255)}};
+    auto material = std::make_shared<Material>(ShaderLibrary::MaskCoverage);
+    auto quad = PrimitiveMeshes::Quad(1, 1);
+    CommandBuffer commands("MasksRatioOnScreenCalculator");
+    commands.SetRenderTarget(target);
+    commands.ClearRenderTarget(true, true, Color(0, 0, 0, 1));
+    commands.SetViewProjectionMatrices(camera->worldToCameraMatrix(), camera->projectionMatrix());
+    for (const Element& element : elements) {
+        GameObject* object = Create(element.Name);
+        object->transform()->SetPosition(element.Position);
+        object->transform()->SetLocalScale(Vector3::one() * element.Scale);
+        MaterialPropertySet properties;
+        properties.SetTexture("_Mask", maskOf(element.Mask));
+        properties.SetFloat("_InvertMask", 2.0f); // done where not dirty
+        properties.SetVector("_Channel", Vector4(1, 0, 0, 0));
+        const Transform* t = object->transform();
+        commands.DrawMesh(quad, Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), material, 0, &properties);
+    }
+    renderer.Execute(commands);
+
+    ASSERT_TRUE(renderer.SupportsAsyncReadback());
+    int red = -1;
+    int green = -1;
+    renderer.RequestAsyncReadback(target, [&](const AsyncReadback& result) {
+        ASSERT_FALSE(result.hasError());
+        red = 0;
+        green = 0;
+        for (Color32 p : result.GetData()) {
+            red += p.r >= 128 ? 1 : 0;
+            green += p.g >= 128 ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(red, -1);
+    Step();
+    // Each panel covers (its size / the view's height at its distance) of the target's side.
+    const float side = static_cast<float>(renderer.screenHeight());
+    auto covered = [&](float size, float distance) {
+        const float pixels = side * size / (2.0f * distance * Mathf::Tan(30.0f * Mathf::Deg2Rad));
+        return pixels * pixels;
+    };
+    EXPECT_NEAR(green, covered(1.0f, 4.0f), covered(1.0f, 4.0f) * 0.15f);
+    EXPECT_NEAR(red, covered(2.0f, 5.0f), covered(2.0f, 5.0f) * 0.15f);
 }
 
 TEST_F(GlesRenderComponents, CameraPhotoIntoATemporaryTargetKeepsWhatIsInFront)
