@@ -238,6 +238,44 @@ TEST_F(GlesRenderComponents, LitCubeFacingTheLightIsBrighterThanAmbientAlone)
     EXPECT_EQ(lit->GetPixel32(1, 1), Color32(0, 0, 0, 255)); // background around the cube
 }
 
+TEST_F(GlesRenderComponents, LitSurfaceHighlightFollowsSmoothnessAndMetallicTintsIt)
+{
+    // Light and view head-on: the centre of the panel is where a highlight would be.
+    Camera* camera = MakeCamera(Vector3(0, 0, -2));
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    camera->SetTargetTexture(target);
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetForward(Vector3::forward());
+    sun->AddComponent<Light>();
+    auto material = std::make_shared<Material>(ShaderLibrary::Lit);
+    material->SetMainColor(Color(1, 0, 0, 1));
+    MakeRenderer("Panel", PrimitiveMeshes::Quad(4, 4), material, Vector3::zero());
+    struct Case {
+        const char* What;
+        float Metallic;
+        float Smoothness;
+        bool WhiteHighlight; // green and blue lit up besides the red
+        bool RedShows;
+    };
+    const Case cases[] = {
+        {"rough plastic", 0.0f, 0.0f, false, true},
+        {"glossy plastic", 0.0f, 1.0f, true, true},
+        {"glossy metal: a highlight in its own colour", 1.0f, 1.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        material->SetFloat("_Metallic", c.Metallic);
+        material->SetFloat("_Smoothness", c.Smoothness);
+        Step();
+        const Color32 centre = _system->renderer().ReadTexture(target.get())->GetPixel32(8, 8);
+        EXPECT_EQ(centre.g > 200 && centre.b > 200, c.WhiteHighlight) << int(centre.g) << "," << int(centre.b);
+        EXPECT_EQ(centre.r > 200, c.RedShows) << int(centre.r);
+        if (!c.WhiteHighlight) {
+            EXPECT_LT(centre.g, 40);
+        }
+    }
+}
+
 TEST_F(GlesRenderComponents, CarPaintShowsDirtFromItsMask)
 {
     Camera* camera = MakeCamera(Vector3(0, 0, -2));
