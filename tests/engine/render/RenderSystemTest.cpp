@@ -1,4 +1,5 @@
 // Components and the render system driven by the World's frame.
+#include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -443,10 +444,36 @@ TEST_F(GlesRenderComponents, OnScreenMaskCoverageThroughTheMainCameraWithDepthAn
     EXPECT_NEAR(red, covered(2.0f, 5.0f), covered(2.0f, 5.0f) * 0.15f);
 }
 
+// Takes one picture in its first update, the way a photo or a preview is taken: a temporary
+// target of the wanted size, one manual render of a camera that does not draw by itself, the
+// pixels read into a texture, the target given back.
+class TakesAPhoto final : public Component {
+public:
+    void Update() override
+    {
+        if (photo != nullptr)
+            return;
+        RenderSystem& system = *world()->GetSystem<RenderSystem>();
+        std::shared_ptr<RenderTexture> target = system.temporaryTargets().GetTemporary(Width, Height);
+        camera->SetTargetTexture(target);
+        rendered = camera->Render();
+        camera->SetTargetTexture(nullptr);
+        photo = std::make_shared<Texture2D>(target->width(), target->height());
+        read = system.renderer().ReadPixels(target.get(), 0, 0, target->width(), target->height(), *photo);
+        photo->Apply();
+        system.temporaryTargets().ReleaseTemporary(target);
+    }
+
+    static constexpr int Width = 48;
+    static constexpr int Height = 96;
+    Camera* camera = nullptr;
+    std::shared_ptr<Texture2D> photo;
+    bool rendered = false;
+    bool read = false;
+};
+
 TEST_F(GlesRenderComponents, CameraPhotoIntoATemporaryTargetKeepsWhatIsInFront)
 {
-    // The way a photo or a preview is taken: a temporary target of the wanted size, one
-    // manual render, the pixels read into a texture, the target given back.
     Camera* camera = MakeCamera(Vector3(0, 0, -4));
     camera->SetBackgroundColor(Color(0, 0, 0, 1));
     camera->SetEnabled(false); // drawn only when asked
@@ -457,22 +484,19 @@ TEST_F(GlesRenderComponents, CameraPhotoIntoATemporaryTargetKeepsWhatIsInFront)
     // The near quad is drawn first: only the depth test keeps the far one behind it.
     MakeRenderer("Near", PrimitiveMeshes::Quad(1, 1), red, Vector3::zero());
     MakeRenderer("Far", PrimitiveMeshes::Quad(4, 4), blue, Vector3(0, 0, 2));
+    auto* taker = Create("Photo taker")->AddComponent<TakesAPhoto>();
+    taker->camera = camera;
+    Step();
 
-    RenderTexturePool& pool = _system->temporaryTargets();
-    std::shared_ptr<RenderTexture> target = pool.GetTemporary(48, 96);
-    camera->SetTargetTexture(target);
-    ASSERT_TRUE(camera->Render());
-    camera->SetTargetTexture(nullptr);
-    auto photo = std::make_shared<Texture2D>(target->width(), target->height());
-    ASSERT_TRUE(_system->renderer().ReadPixels(target.get(), 0, 0, target->width(), target->height(), *photo));
-    photo->Apply();
-    pool.ReleaseTemporary(target);
-
-    EXPECT_EQ(photo->width(), 48);
-    EXPECT_EQ(photo->height(), 96);
-    EXPECT_EQ(photo->GetPixel32(24, 48), Color32(255, 0, 0, 255));
-    EXPECT_EQ(photo->GetPixel32(24, 48 + 20), Color32(0, 0, 255, 255)); // the far quad around it
-    EXPECT_EQ(photo->GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    ASSERT_TRUE(taker->rendered);
+    ASSERT_TRUE(taker->read);
+    const Texture2D& photo = *taker->photo;
+    EXPECT_EQ(photo.width(), TakesAPhoto::Width);
+    EXPECT_EQ(photo.height(), TakesAPhoto::Height);
+    EXPECT_EQ(photo.GetPixel32(24, 48), Color32(255, 0, 0, 255));
+    EXPECT_EQ(photo.GetPixel32(24, 48 + 20), Color32(0, 0, 255, 255)); // the far quad around it
+    EXPECT_EQ(photo.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    EXPECT_EQ(_system->temporaryTargets().inUseCount(), 0u);
 }
 
 TEST(TestScene, ScreenshotCommandWritesAPngOfTheRequestedSize)
