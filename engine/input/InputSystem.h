@@ -29,6 +29,7 @@ public:
     static InputSystem* Current();             // the current world's, or nullptr
 
     IInputSource& AddSource(std::unique_ptr<IInputSource> source);
+    World& world() const { return _world; }
 
     // -- raw events, applied at the next input step (or held for a later one)
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 position); // Began, Moved, Ended, Canceled

@@ -2,8 +2,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/io/Application.h"
-#include "engine/io/Device.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,8 @@ namespace Engine {
 
 namespace {
 
-Vector2 ToScreen(Uint32 windowId, int x, int y)
+// A window point in the game's screen pixels, through the rectangle the screen is drawn in.
+Vector2 ToScreen(Vector2 screenSize, Uint32 windowId, int x, int y)
 {
     int width = 0;
     int height = 0;
@@ -19,9 +20,8 @@ Vector2 ToScreen(Uint32 windowId, int x, int y)
         SDL_GetWindowSize(window, &width, &height);
     if (width <= 0 || height <= 0)
         return {static_cast<float>(x), static_cast<float>(y)};
-    // Through the rectangle the screen is drawn in, bars and all.
-    const int screenWidth = Device::screenWidth();
-    const int screenHeight = Device::screenHeight();
+    const int screenWidth = static_cast<int>(screenSize.x);
+    const int screenHeight = static_cast<int>(screenSize.y);
     return Letterbox::Fit(screenWidth, screenHeight, width, height)
         .WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, height, screenWidth, screenHeight);
 }
@@ -67,16 +67,18 @@ void SdlInputSource::Poll(InputSystem& input, double /*now*/)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
+    // The same screen the UI lays itself out on.
+    const Vector2 screen = RenderSystem::ScreenSizeOf(input.world());
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_MOUSEMOTION:
-            input.QueueMouseMove(ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            input.QueueMouseMove(ToScreen(screen, event.motion.windowID, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            input.QueueMouseMove(ToScreen(event.button.windowID, event.button.x, event.button.y));
+            input.QueueMouseMove(ToScreen(screen, event.button.windowID, event.button.x, event.button.y));
             input.QueueMouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL:

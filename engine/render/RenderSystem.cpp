@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/particles/ParticleBatchBuilder.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,14 @@ namespace Engine {
 RenderSystem::RenderSystem(World& world, std::unique_ptr<IRenderer> renderer)
     : _world(world), _renderer(renderer != nullptr ? std::move(renderer) : std::make_unique<NullRenderer>())
 {
+}
+
+Vector2 RenderSystem::ScreenSizeOf(World& world)
+{
+    if (const auto* system = world.GetSystem<RenderSystem>())
+        return Vector2(static_cast<float>(system->renderer().screenWidth()),
+                       static_cast<float>(system->renderer().screenHeight()));
+    return Vector2(static_cast<float>(Device::screenWidth()), static_cast<float>(Device::screenHeight()));
 }
 
 void RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer)

@@ -4,6 +4,7 @@
 // enabled renderers and particle systems on layers in the camera's mask and inside its frustum,
 // lit by the enabled lights), serves screen captures of the frame just drawn, then presents. The
 // quality settings' render scale sizes the renderer's back buffer.
+#include "engine/core/Vector2.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -25,6 +26,9 @@ public:
     static constexpr int DefaultScreenHeight = 1920;
 
     explicit RenderSystem(World& world, std::unique_ptr<IRenderer> renderer);
+
+    // The game's screen in pixels: the world's renderer's, or the device's when it draws none.
+    static Vector2 ScreenSizeOf(World& world);
 
     // Swaps the backend (tests move from the null renderer to the GLES one); read-backs still
     // pending in the old backend are dropped with it.
