@@ -3,6 +3,7 @@
 #include "tests/core/ui/UiTestSupport.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 using namespace UiTests;
 using UI::UIManager;
@@ -188,6 +189,29 @@ TEST_F(UIManagerTest, HideAllHidesShownPanelsWithoutTouchingHideTime)
     manager->HideAll();
     EXPECT_EQ(events, (std::vector<std::string>{"hide StaticA", "hide B"}));
     EXPECT_EQ(manager->FindState(IdB)->HideTime, 0.0f);
+}
+
+TEST_F(UIManagerTest, UiVisibilityReachesOnlyTheCanvasesOfPanelsThatExistNow)
+{
+    // A canvas on a panel's own object is switched; the panel objects stay as they are.
+    const auto withCanvas = [](const std::string& name) {
+        return Engine::Template([name](Engine::Transform* parent) {
+            auto* go = Engine::GameObject::Create(name, parent, false);
+            go->AddComponent<Engine::Canvas>();
+            go->AddComponent<PanelB>();
+            return go;
+        });
+    };
+    Build({Managed(withCanvas("B"), IdB), Managed(PanelTemplate<PanelC>("C"), IdC)});
+    auto* staticCanvas = manager->Get<PanelA>(false)->gameObject()->AddComponent<Engine::Canvas>();
+    manager->Show<PanelC>();
+    manager->SetUIVisibility(false);
+    EXPECT_FALSE(staticCanvas->enabled());
+    EXPECT_TRUE(manager->Get<PanelC>(false)->gameObject()->activeSelf());
+    auto* b = manager->Show<PanelB>(); // loaded after the switch: drawn normally
+    EXPECT_TRUE(b->GetComponent<Engine::Canvas>()->enabled());
+    manager->SetUIVisibility(true);
+    EXPECT_TRUE(staticCanvas->enabled());
 }
 
 } // namespace
