@@ -143,8 +143,11 @@ void LoadingScreen::SetVexmorArt()
 
 void LoadingScreen::UpdateArt()
 {
-    if (_background)
+    // Without art the image would draw as a plain box over the backdrop: it shows once art is in.
+    if (_background) {
         _background->SetSprite(nullptr);
+        _background->SetEnabled(false);
+    }
     ReleaseArt();
     using Ravkit::Modules::Utils::ListExtensions;
     const std::string address = ListExtensions::RandomItem(_setVexmorPack ? _vexmorArts : _arts);
@@ -156,6 +159,7 @@ void LoadingScreen::UpdateArt()
         if (!_background || !loaded.Succeeded())
             return;
         _background->SetSprite(loaded.Result());
+        _background->SetEnabled(true);
         Utils::ImageUtils::FitToParent(*_background);
     });
     // The art must be in place before the overlay is drawn.

@@ -1,5 +1,6 @@
 // The UI templates drawn headless: the loading overlay and a reward popup look like themselves.
 #include "career/levels/LevelSystem.h"
+#include "content/ContentCatalogue.h"
 #include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/UiParticlesBuild.h"
@@ -14,6 +15,7 @@
 #include "core/ui/resources/ResourcesPanel.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "core/ui/loading/LoadingScreen.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/GlesRenderer.h"
@@ -57,6 +59,7 @@ std::optional<Engine::Image> Render(const std::string& file, const std::function
 TEST(UiTemplatesRenderTest, LoadingScreenShowsArtTextAndBar)
 {
     auto image = Render("loading_screen.png", [](Engine::World& world) {
+        Content::RegisterContent(Engine::Assets::Of(world).catalogue()); // the loading art by address
         Engine::DiContainer container;
         Engine::GameObject* go = container.InstantiateWithInjection(Content::LoadingScreenTemplate());
         go->GetComponent<UI::LoadingScreen>()->TaskStarted();
@@ -64,6 +67,7 @@ TEST(UiTemplatesRenderTest, LoadingScreenShowsArtTextAndBar)
     });
     if (!image)
         GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_LT(CountNear(*image, 13, 13, 18, 6), Width * Height / 20); // the art covers the backdrop
     EXPECT_GT(CountNear(*image, 41, 158, 240), 500);   // the bar's fill
     EXPECT_GT(CountNear(*image, 255, 255, 255, 10), 200); // the text
 }

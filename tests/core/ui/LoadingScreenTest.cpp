@@ -146,6 +146,7 @@ TEST_F(LoadingScreenTest, ArtIsLoadedByAddressWhenShownAndReleasedOnceFadedOut)
     screen->TaskStarted();
     // In place at once, before the overlay is drawn.
     EXPECT_EQ(image->sprite(), art);
+    EXPECT_TRUE(image->enabled());
     EXPECT_EQ(assets().ReferenceCount("Art"), 1);
     screen->TaskCompleted();
     EXPECT_EQ(assets().ReferenceCount("Art"), 1) << "still shown while it fades";
@@ -161,6 +162,7 @@ TEST_F(LoadingScreenTest, UnknownArtAddressShowsTheOverlayWithoutArt)
     screen->TaskStarted();
     EXPECT_TRUE(screen->IsVisible());
     EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_FALSE(image->enabled()) << "no plain box where the art should be";
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 1);
 }
 
