@@ -14,12 +14,12 @@ void ConfirmAppExitPanel::SetButtons(Engine::Button* confirm, Engine::Button* ca
 void ConfirmAppExitPanel::Awake()
 {
     if (_confirmButton)
-        _confirmButton->onClick().Add(this, &ConfirmAppExitPanel::Confirm);
+        _confirmButton->onClick().Add(this, &ConfirmAppExitPanel::Quit);
     if (_cancelButton)
         _cancelButton->onClick().Add(this, &ConfirmAppExitPanel::Cancel);
 }
 
-void ConfirmAppExitPanel::Confirm()
+void ConfirmAppExitPanel::Quit()
 {
     Engine::Log::Info("Quit requested");
     if (auto* w = world())

@@ -8,7 +8,7 @@ namespace UI {
 class ConfirmAppExitPanel : public APanel {
 public:
     void SetButtons(Engine::Button* confirm, Engine::Button* cancel);
-    void Confirm();
+    void Quit(); // the confirm button: logs and ends the application
     void Cancel();
 
     void Awake() override;
