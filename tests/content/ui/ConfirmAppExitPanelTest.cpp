@@ -1,37 +1,19 @@
 // The exit question as the game builds it: opened by the back key, closed by it again, and its
 // confirm button ends the game.
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
-#include "core/input/IKeyboard.h"
-#include "core/signals/GameSignals.h"
 #include "core/ui/BackButtonExitApp.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/di/DiContainer.h"
-#include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
-#include "tests/support/FrameDriver.h"
+#include "tests/core/ui/UiTestSupport.h"
 
 namespace {
 
-class ReleasedOnFrame final : public Core::UserInput::IKeyboard {
-public:
-    bool GetKeyDown(Core::UserInput::EKeyCode) const override { return false; }
-    bool GetKeyUp(Core::UserInput::EKeyCode key) const override
-    {
-        return key == Core::UserInput::EKeyCode::Escape && frame == Engine::Time::frameCount();
-    }
-    long long frame = -1;
-};
-
-class ConfirmAppExitPanelTest : public Engine::Testing::FrameDriver {
+class ConfirmAppExitPanelTest : public UiTests::UiWorld {
 protected:
     ConfirmAppExitPanelTest()
     {
-        container.Bind<Engine::SignalBus>().AsSingle();
-        container.Resolve<Engine::SignalBus>()->DeclareSignal<Core::Signals::PanelShowSignal>();
-        container.Resolve<Engine::SignalBus>()->DeclareSignal<Core::Signals::PanelHideSignal>();
         container.BindInstance<Core::UserInput::IKeyboard>(key);
         auto* ui = Create("UI", nullptr, false);
         manager = ui->AddComponent<UI::UIManager>();
@@ -46,7 +28,7 @@ protected:
 
     void PressBack()
     {
-        key.frame = Engine::Time::frameCount() + 1;
+        key.releasedFrame = Engine::Time::frameCount() + 1;
         Step();
     }
 
@@ -61,8 +43,7 @@ protected:
         return nullptr;
     }
 
-    Engine::DiContainer container;
-    ReleasedOnFrame key;
+    UiTests::ScriptedBackKey key;
     UI::UIManager* manager = nullptr;
 };
 

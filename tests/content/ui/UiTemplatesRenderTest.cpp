@@ -62,7 +62,9 @@ TEST(UiTemplatesRenderTest, LoadingScreenShowsArtTextAndBar)
         Content::RegisterContent(Engine::Assets::Of(world).catalogue()); // the loading art by address
         Engine::DiContainer container;
         Engine::GameObject* go = container.InstantiateWithInjection(Content::LoadingScreenTemplate());
-        go->GetComponent<UI::LoadingScreen>()->TaskStarted();
+        auto* screen = go->GetComponent<UI::LoadingScreen>();
+        screen->SetArts({"LoadingArt0"}); // one of the template's own, so the picture is always the same
+        screen->TaskStarted();
         world.StepSeconds(1.2);
     });
     if (!image)

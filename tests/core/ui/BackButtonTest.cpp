@@ -11,16 +11,6 @@ using namespace UiTests;
 
 namespace {
 
-class ScriptedBackKey final : public Core::UserInput::IKeyboard {
-public:
-    bool GetKeyDown(Core::UserInput::EKeyCode) const override { return false; }
-    bool GetKeyUp(Core::UserInput::EKeyCode key) const override
-    {
-        return key == Core::UserInput::EKeyCode::Escape && releasedFrame == Engine::Time::frameCount();
-    }
-    long long releasedFrame = -1;
-};
-
 // A screen with its own back button that closes the screen and may open another.
 struct Screen {
     Engine::GameObject* Root = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // A world with a container that holds a signal bus declaring the panel signals, and test panels.
+#include "core/input/IKeyboard.h"
 #include "core/signals/GameSignals.h"
 #include "core/ui/APanel.h"
+#include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"
@@ -15,6 +17,17 @@ class PanelA : public UI::APanel {};
 class PanelB : public UI::APanel {};
 class PanelC : public UI::APanel {};
 class NotAPanel : public Engine::Component {};
+
+// A keyboard whose back key is released on one chosen frame.
+class ScriptedBackKey final : public Core::UserInput::IKeyboard {
+public:
+    bool GetKeyDown(Core::UserInput::EKeyCode) const override { return false; }
+    bool GetKeyUp(Core::UserInput::EKeyCode key) const override
+    {
+        return key == Core::UserInput::EKeyCode::Escape && releasedFrame == Engine::Time::frameCount();
+    }
+    long long releasedFrame = -1;
+};
 
 template <typename T>
 Engine::Template PanelTemplate(const std::string& name)
