@@ -4,22 +4,36 @@
 #include "engine/ui/RectTransform.h"
 
 #include <regex>
+#include <string>
 
 namespace UI {
+namespace {
+
+// The length in characters: a translated text of the same byte count may hold fewer letters.
+std::size_t CharacterCount(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
 
 void TextAutoRectTransformWidth::Awake()
 {
     _text = GetComponent<Engine::Label>();
     if (_text)
-        _lastTextLength = _text->text().size();
+        _lastTextLength = CharacterCount(_text->text());
     Refresh();
 }
 
 void TextAutoRectTransformWidth::Update()
 {
-    if (!_text || _text->text().size() == _lastTextLength)
+    if (!_text || CharacterCount(_text->text()) == _lastTextLength)
         return;
-    _lastTextLength = _text->text().size();
+    _lastTextLength = CharacterCount(_text->text());
     Refresh();
 }
 

@@ -140,6 +140,13 @@ TEST_F(LayoutTest, TextAutoWidthFollowsTheTextLengthOnly)
     Step();
     EXPECT_GT(Rect(go)->sizeDelta().x, threeDigits);
     EXPECT_FLOAT_EQ(Rect(go)->sizeDelta().y, 20.0f);
+    // Length counts characters, not bytes: two accented letters take four bytes, like "1000".
+    label->SetText("1000");
+    Step();
+    label->SetText("\u00e9\u00e9");
+    Rect(go)->SetSizeDelta(Engine::Vector2(1.0f, 20.0f));
+    Step();
+    EXPECT_NE(Rect(go)->sizeDelta().x, 1.0f);
 }
 
 TEST_F(LayoutTest, LabelAutoWidthUtilResizesOnlyLabelsThatCarryIt)
