@@ -13,8 +13,6 @@ using namespace Engine::UiBuild;
 
 namespace {
 
-constexpr float IconSize = 96.0f;
-
 std::shared_ptr<Engine::Sprite> SpriteFor(const std::string& id)
 {
     if (id == "premium")
@@ -38,9 +36,10 @@ Engine::Template FlyingIconsTemplate(const std::string& id)
             auto* icons = root->AddComponent<UI::RewardAnimationFlyingParticles>();
             std::shared_ptr<Engine::Sprite> sprite = SpriteFor(id);
             icons->SetIconDecorator([sprite](Engine::GameObject& icon) {
-                icon.AddComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(IconSize, IconSize));
+                icon.AddComponent<Engine::RectTransform>();
                 auto* image = icon.AddComponent<Engine::UiImage>();
                 image->SetSprite(sprite);
+                image->SetNativeSize();
                 image->SetRaycastTarget(false);
             });
             Engine::Ref<Engine::Canvas> sink = canvas;

@@ -49,7 +49,7 @@ std::shared_ptr<Engine::Sprite> Scene(const std::string& name, Color skyTop, Col
 
 std::shared_ptr<Engine::Sprite> Icon(const std::string& name, const std::function<Color(float, float)>& shade)
 {
-    constexpr int S = 64;
+    constexpr int S = 96; // the flying icons and the gold rain draw it at this size
     auto texture = std::make_shared<Engine::Texture2D>(S, S);
     texture->SetName(name);
     for (int y = 0; y < S; ++y)
