@@ -1,6 +1,7 @@
 // The UI templates drawn headless: the loading overlay and a reward popup look like themselves.
 #include "career/levels/LevelSystem.h"
 #include "content/ContentCatalogue.h"
+#include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/FlyingIconsTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/UiParticlesBuild.h"
@@ -233,6 +234,22 @@ TEST(UiTemplatesRenderTest, ParticlesOverUiLeaveTheUiVisible)
     if (!image)
         GTEST_SKIP() << "no headless OpenGL ES";
     EXPECT_GT(CountNear(*image, 26, 77, 128, 6), Width * Height * 9 / 10); // the panel shows through
+}
+
+// The exit question over the screen: its card with the question and the two buttons.
+TEST(UiTemplatesRenderTest, ExitQuestionShowsItsTwoButtons)
+{
+    auto image = Render("exit_question.png", [](Engine::World& world) {
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, true);
+        Engine::UiBuild::Rect(canvas)->Stretch();
+        Content::ConfirmAppExitPanelTemplate().build(canvas->transform())->SetActive(true);
+        world.Step();
+    });
+    if (!image)
+        GTEST_SKIP() << "no headless OpenGL ES";
+    EXPECT_GT(CountNear(*image, 217, 64, 64, 20), 2000);  // the quit button
+    EXPECT_GT(CountNear(*image, 51, 153, 77, 20), 2000);  // the stay button
+    EXPECT_GT(CountNear(*image, 255, 255, 255, 10), 300); // the question and the labels
 }
 
 } // namespace
