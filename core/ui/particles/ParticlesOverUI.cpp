@@ -7,6 +7,18 @@
 #include <cmath>
 
 namespace UI {
+namespace {
+
+// The system or one of its child systems still shows particles.
+bool AliveWithChildren(const Engine::ParticleSystem& system)
+{
+    for (const auto* part : system.GetComponentsInChildren<Engine::ParticleSystem>(false))
+        if (part->isPlaying())
+            return true;
+    return false;
+}
+
+} // namespace
 
 void ParticlesOverUI::SetRenderTextureScale(float scale)
 {
@@ -77,7 +89,7 @@ Engine::Routine ParticlesOverUI::Co_ShutDown()
 {
     for (const auto& system : std::vector<Engine::Ref<Engine::ParticleSystem>>(_particleSystems)) {
         Engine::Ref<Engine::ParticleSystem> current = system;
-        Engine::WaitWhile alive([current] { return current && current->isPlaying(); });
+        Engine::WaitWhile alive([current] { return current && AliveWithChildren(*current); });
         co_await alive;
     }
     if (_camera)

@@ -216,6 +216,21 @@ TEST_F(ParticlesOverUITest, StopDrainsTheParticlesBeforeTheCameraGoesOff)
     EXPECT_FALSE(canvas->activeSelf());
 }
 
+TEST_F(ParticlesOverUITest, TheCameraStaysOnWhileAChildSystemStillShowsParticles)
+{
+    auto* trail = Create("Trail", system->transform())->AddComponent<Engine::ParticleSystem>();
+    trail->main.playOnAwake = false;
+    trail->main.startLifetime = {2.0f, 2.0f};
+    overUi->Play(1.0f);
+    StepSeconds(2.0); // the parent's own particles have gone, the child's fly on
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_TRUE(trail->isPlaying());
+    EXPECT_TRUE(camera->enabled());
+    StepSeconds(1.5);
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_FALSE(canvas->activeSelf());
+}
+
 TEST_F(ParticlesOverUITest, PlayWithinATimedPlayCancelsTheDelayedStop)
 {
     overUi->Play(2.0f);
