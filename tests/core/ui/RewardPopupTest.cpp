@@ -7,16 +7,19 @@
 
 #include "engine/di/DiContainer.h"
 
+#include <string>
+#include <utility>
+
 using UI::EPopupState;
 
 namespace {
 
 class TestPopup : public UI::ARewardPayoutPopup {};
 
-Engine::Template PopupTemplate()
+Engine::Template PopupTemplate(const std::string& name = "Popup")
 {
-    return Engine::Template([](Engine::Transform* parent) {
-        auto* go = Engine::GameObject::Create("Popup", parent, false);
+    return Engine::Template([name](Engine::Transform* parent) {
+        auto* go = Engine::GameObject::Create(name, parent, false);
         auto* root = Engine::GameObject::Create("Root", go->transform());
         auto* card = Engine::GameObject::Create("Card", root->transform());
         auto* popup = go->AddComponent<TestPopup>();
@@ -78,6 +81,25 @@ TEST_F(RewardPopupTest, VisibleFromShowUntilOneSecondAfterHidden)
     EXPECT_FALSE(manager->IsRewardPopupVisible());
     Step();
     EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(RewardPopupTest, CarPartsHaveTheirOwnPopupAndEveryOtherPayoutTheGenericOne)
+{
+    using Type = Career::ERewardPayoutType;
+    manager->SetCarPartRewardPopupTemplate(PopupTemplate("CarPartPopup"));
+    const std::pair<Type, const char*> cases[] = {
+        {Type::Currencies, "Popup"}, {Type::Car, "Popup"},       {Type::StoryQuest, "Popup"},
+        {Type::CarPart, "CarPartPopup"}, {Type::PopularityPoints, "Popup"}, {Type::ToolSkin, "Popup"},
+        {Type::Packs, "Popup"},
+    };
+    for (const auto& [type, expected] : cases) {
+        Career::RewardPayout payout;
+        payout.PayoutType = type;
+        manager->Show(payout, [] {}); // each call its own popup: they stack
+        Engine::GameObject* root = manager->gameObject();
+        EXPECT_EQ(root->GetChild(root->childCount() - 1)->name(), expected) << static_cast<int>(type);
+    }
+    EXPECT_EQ(manager->gameObject()->childCount(), 7);
 }
 
 TEST_F(RewardPopupTest, TemplateWithoutPopupIsLoggedAndTheFlowGoesOn)
