@@ -1,6 +1,7 @@
 // The generic payout popup: what it shows per payout, and the gold then premium icons flying
 // into the resources bar before the card slides out.
 #include "content/ui/FlyingIconsTemplate.h"
+#include "core/catalogues/CarsCollection.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "engine/ui/UiBuild.h"
@@ -166,6 +167,28 @@ TEST_F(GenericPayoutPopupTest, AmountLabelsTakeTheirTextsWidth)
     Engine::Label* premium = popup->widgets().RewardPremiumText;
     EXPECT_NEAR(gold->rectTransform()->sizeDelta().x, gold->preferredWidth(), 0.5f);
     EXPECT_GT(premium->rectTransform()->sizeDelta().x, gold->rectTransform()->sizeDelta().x);
+}
+
+TEST_F(GenericPayoutPopupTest, CarPayoutNamesTheCarOrLogsAnUnknownOne)
+{
+    Core::Catalogues::CarsCollection cars({{{"coupe", 1, 0, Cars::ERarity::Common}}});
+    container.BindInstance(cars);
+    struct Case {
+        const char* carId;
+        bool subtitle;
+    };
+    for (const Case& c : {Case{"coupe", true}, Case{"ghost", false}}) {
+        UI::GenericPayoutPopup* popup = MakePopup();
+        Career::RewardPayout payout;
+        payout.PayoutType = Career::ERewardPayoutType::Car;
+        payout.CarId = c.carId;
+        popup->Show(payout, [] {});
+        EXPECT_EQ(popup->widgets().SubtitleText->gameObject()->activeSelf(), c.subtitle) << c.carId;
+        EXPECT_FALSE(popup->widgets().CurrenciesRoot->activeSelf()) << c.carId;
+        EXPECT_FALSE(popup->widgets().PacksRoot->activeSelf()) << c.carId;
+        EXPECT_EQ(log().Contains("Couldn't find car with given id: " + std::string(c.carId)), !c.subtitle) << c.carId;
+    }
+    EXPECT_TRUE(log().Contains("Showing reward popup for payout: Car"));
 }
 
 } // namespace
