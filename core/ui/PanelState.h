@@ -17,7 +17,8 @@ struct PanelState {
     bool IsStatic = false;
     bool IsLoaded = false;
     int LockCount = 0; // a managed panel with locks is never unloaded
-    const Engine::Template* AssetReference = nullptr; // null for a static panel
+    // A copy, so the registry never points into the editor list; empty for a static panel.
+    Engine::Template AssetReference;
     Engine::Ref<APanel> Instance;
     float HideTime = 0.0f; // game time of the last Hide through the manager
     Engine::Ref<Engine::GameObject> OperationHandle; // the object made from the template

@@ -93,7 +93,7 @@ void UIManager::RegisterManagedPanel(const ManagedPanelRegistrationData& entry)
         return;
     }
     PanelState state;
-    state.AssetReference = &entry.PanelAsset;
+    state.AssetReference = entry.PanelAsset;
     Insert(entry.Id, std::move(state));
 }
 
@@ -120,11 +120,11 @@ void UIManager::LoadPanel(PanelState& state)
     }
     if (state.IsLoaded)
         return;
-    if (!_container || !state.AssetReference || !state.AssetReference->build) {
+    if (!_container || !state.AssetReference.build) {
         Engine::Log::Error("Couldn't find APanel component!");
         return;
     }
-    Engine::GameObject* instance = _container->InstantiateWithInjection(*state.AssetReference, transform());
+    Engine::GameObject* instance = _container->InstantiateWithInjection(state.AssetReference, transform());
     if (!instance) {
         Engine::Log::Error("Couldn't find APanel component!");
         return;

@@ -110,6 +110,15 @@ TEST_F(UIManagerTest, TemplateWithoutPanelIsLoggedAndLeftUnloaded)
     EXPECT_FALSE(Loaded(IdB));
 }
 
+TEST_F(UIManagerTest, RegisteredPanelsOutliveTheirRegistrationList)
+{
+    Build({Managed(PanelTemplate<PanelB>("B"), IdB)}, false);
+    manager->SetPanelsToRegister({}); // the list the registry was made from is gone
+    auto* b = manager->Get<PanelB>(true);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name(), "B");
+}
+
 TEST_F(UIManagerTest, DuplicateManagedIdKeepsTheFirst)
 {
     Build({Managed(PanelTemplate<PanelB>("B1"), IdB), Managed(PanelTemplate<PanelB>("B2"), IdB)}, false);
