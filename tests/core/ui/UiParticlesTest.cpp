@@ -50,6 +50,34 @@ TEST_F(UiParticlesTest, EmissionByRateCarriesTheRemainder)
     }
 }
 
+// Half a life's worth already in flight, a frame after the start, without playing.
+TEST_F(UiParticlesTest, PrewarmStartsWithParticlesInMidLife)
+{
+    struct Case {
+        float rate;
+        int maxParticles;
+        int expected;
+    };
+    for (const Case& c : {Case{15.0f, 32, 7}, Case{100.0f, 32, 32}}) {
+        UI::UIParticleSystem::Settings settings;
+        settings.Prewarm = true;
+        settings.EmissionPerSecond = c.rate;
+        settings.MaxParticles = c.maxParticles;
+        UI::UIParticleSystem* system = MakeSystem(settings);
+        Step(); // starts
+        EXPECT_EQ(system->AliveCount(), 0) << c.rate;
+        Step();
+        EXPECT_EQ(system->AliveCount(), c.expected) << c.rate;
+        EXPECT_FALSE(system->IsPlaying());
+        for (const auto& particle : system->particles())
+            if (particle.Image->gameObject()->activeSelf()) {
+                EXPECT_GE(particle.LifeTime, 0.4f);
+                EXPECT_LE(particle.LifeTime, 0.6f + 1.0f / 30.0f); // and at most two frames of ageing
+            }
+        Engine::Destroy(system->gameObject());
+    }
+}
+
 TEST_F(UiParticlesTest, ZeroOrNegativeRateEmitsNothing)
 {
     for (float rate : {0.0f, -3.0f}) {
