@@ -6,6 +6,7 @@
 #include "core/ui/LabelTextTarget.h"
 #include "core/utils/ImageUtils.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
@@ -150,7 +151,13 @@ void LoadingScreen::UpdateArt()
     }
     ReleaseArt();
     using Ravkit::Modules::Utils::ListExtensions;
-    const std::string address = ListExtensions::RandomItem(_setVexmorPack ? _vexmorArts : _arts);
+    const ArtAddresses& pool = _setVexmorPack ? _vexmorArts : _arts;
+    if (pool.empty()) {
+        // The overlay still shows, over its backdrop.
+        Engine::Log::Error(std::string("LoadingScreen: no art in the ") + (_setVexmorPack ? "partner" : "ordinary") + " pool");
+        return;
+    }
+    const std::string address = ListExtensions::RandomItem(pool);
     Engine::World* world = this->world();
     if (address.empty() || !world)
         return;

@@ -156,6 +156,27 @@ TEST_F(LoadingScreenTest, ArtIsLoadedByAddressWhenShownAndReleasedOnceFadedOut)
     EXPECT_EQ(screen->CurrentArt(), nullptr);
 }
 
+TEST_F(LoadingScreenTest, AnEmptyArtPoolIsLoggedAndTheOverlayStillShows)
+{
+    struct Case {
+        bool partner;
+        const char* error;
+    };
+    for (const Case& c : {Case{false, "LoadingScreen: no art in the ordinary pool"},
+                          Case{true, "LoadingScreen: no art in the partner pool"}}) {
+        screen->SetArts(c.partner ? LoadingScreen::ArtAddresses{"Art"} : LoadingScreen::ArtAddresses{});
+        screen->SetVexmorArts({});
+        if (c.partner)
+            screen->SetVexmorArt();
+        screen->TaskStarted();
+        EXPECT_TRUE(screen->IsVisible()) << c.error;
+        EXPECT_FALSE(image->enabled()) << c.error;
+        EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, c.error));
+        screen->TaskCompleted();
+        StepSeconds(0.3);
+    }
+}
+
 TEST_F(LoadingScreenTest, UnknownArtAddressShowsTheOverlayWithoutArt)
 {
     screen->SetArts({"Missing"});
