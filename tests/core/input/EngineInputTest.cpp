@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/FrameDriver.h"
 
+#include <regex>
+
 namespace {
 
 using Core::UserInput::EKeyCode;
@@ -98,8 +100,12 @@ TEST_F(EngineInputTest, TheScreenshotKeyOfTheTimelineCapturesOnce)
     script.Key(0.1, Engine::KeyCode::P, 0.2);
     StepSeconds(0.6);
     int captures = 0;
+    static const std::regex name(R"(Capturing: QZV_\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2})"); // local date and time
     for (const auto& line : log().Lines(Engine::LogLevel::Info))
-        captures += line.rfind("Capturing: QZV_", 0) == 0 ? 1 : 0;
+        if (line.rfind("Capturing: QZV_", 0) == 0) {
+            ++captures;
+            EXPECT_TRUE(std::regex_match(line, name)) << line;
+        }
     EXPECT_EQ(captures, 1);
 }
 
