@@ -79,7 +79,10 @@ TEST_F(UIManagerTest, UnknownIdsAreLoggedAndIgnored)
     EXPECT_EQ(manager->Show("Nope"), nullptr);
     manager->Hide("Nope");
     manager->Lock("Nope");
+    manager->Unlock("Nope");
     EXPECT_EQ(log().Lines(Engine::LogLevel::Error).size(), 3u); // duplicate + Show + Hide
+    EXPECT_FALSE(log().Contains("LOCKING PANEL Nope")); // locks of unknown ids pass without a word
+    EXPECT_FALSE(log().Contains("UNLOCKING PANEL Nope"));
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Couldn't find panel of id: Nope"));
 }
 
