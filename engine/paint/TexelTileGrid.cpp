@@ -264,13 +264,13 @@ struct TexelTileKernels {
     }
 #endif
 
-    // Writes the hit; counts it only when texels of the tile are inside.
+    // Writes the hit; counts it only when texels of the tile are inside. The mask needs no
+    // trim to the tile's texels: the others lie at infinity and never pass the test.
     static size_t Emit(const Grid& grid, uint32_t tile, uint32_t mask, TexelTileHit* out)
     {
         const Grid::TileInfo& info = grid._info[tile];
-        const uint16_t inside = static_cast<uint16_t>(mask & info.mask);
-        *out = {info.texel, tile, inside, info.full};
-        return inside != 0 ? 1 : 0;
+        *out = {info.texel, tile, static_cast<uint16_t>(mask), info.full};
+        return mask != 0 ? 1 : 0;
     }
 
     static std::array<const float*, 6> BoxArrays(const Grid& grid)
@@ -279,22 +279,29 @@ struct TexelTileKernels {
                 grid._box[3].data(), grid._box[4].data(), grid._box[5].data()};
     }
 
-    // whole: also find tiles wholly inside (worth it when the sphere can hold many).
-    static void Select(SimdPath path, bool whole, Boxes& boxes, Texels& texels)
+    struct Kernels {
+        Boxes boxes[2]; // without and with the search for whole tiles
+        Texels texels;
+    };
+    static Kernels For(SimdPath path)
     {
-        boxes = whole ? BoxesScalar<true> : BoxesScalar<false>;
-        texels = TexelsScalar;
 #if defined(DETAILER_PAINT_X86)
-        if (path == SimdPath::Avx2 && SimdPathSupported(SimdPath::Avx2)) {
-            boxes = whole ? BoxesAvx2<true> : BoxesAvx2<false>;
-            texels = TexelsAvx2;
-        } else if (path != SimdPath::Scalar) {
-            boxes = whole ? BoxesSse2<true> : BoxesSse2<false>;
-            texels = TexelsSse2;
-        }
+        if (path == SimdPath::Avx2 && SimdPathSupported(SimdPath::Avx2))
+            return {{BoxesAvx2<false>, BoxesAvx2<true>}, TexelsAvx2};
+        if (path != SimdPath::Scalar)
+            return {{BoxesSse2<false>, BoxesSse2<true>}, TexelsSse2};
 #else
         (void)path;
 #endif
+        return {{BoxesScalar<false>, BoxesScalar<true>}, TexelsScalar};
+    }
+    // The kernels of a path, looked up once: a hit costs a few hundred instructions, so the
+    // processor check is worth keeping out of it.
+    static const Kernels& Select(SimdPath path)
+    {
+        static const Kernels kernels[3] = {For(SimdPath::Scalar), For(SimdPath::Sse2), For(SimdPath::Avx2)};
+        const auto index = static_cast<size_t>(path);
+        return kernels[index < 3 ? index : 0];
     }
 };
 
@@ -489,9 +496,9 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
         last[a] = CellOf(hi[a], a);
     }
 
-    TexelTileKernels::Boxes boxes;
-    TexelTileKernels::Texels texels;
-    TexelTileKernels::Select(path, radius >= kWholeTileRadius * _typicalTile, boxes, texels);
+    const TexelTileKernels::Kernels& kernels = TexelTileKernels::Select(path);
+    const TexelTileKernels::Boxes boxes = kernels.boxes[radius >= kWholeTileRadius * _typicalTile ? 1 : 0];
+    const TexelTileKernels::Texels texels = kernels.texels;
     const Sphere s{center.x, center.y, center.z, radius * radius};
     uint32_t partial[kBatch + 8], whole[kBatch + 8];
     TexelTileHit hits[2 * kBatch + 8];
@@ -514,15 +521,18 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
         boxes(*this, runs, runCount, s, partial, np, whole, nw);
         runCount = pending = 0;
     };
-    for (int ix = first[0]; ix <= last[0]; ++ix) {
-        for (int iy = first[1]; iy <= last[1]; ++iy) {
-            const size_t column = (static_cast<size_t>(ix) * _dims[1] + iy) * _dims[2];
-            uint32_t begin = _cellStart[column + first[2]];
-            const uint32_t zFirstEnd = _cellStart[column + first[2] + 1];
-            const uint32_t end = _cellStart[column + last[2] + 1];
-            // In the query's first column or row of cells every listing holds the overlap's low
-            // corner along that axis; elsewhere only a tile's own first cell does.
-            const uint32_t need = (ix != first[0] ? 1u : 0u) | (iy != first[1] ? 2u : 0u) | 4u;
+    const uint32_t* cellStart = _cellStart.data();
+    const size_t rowStride = static_cast<size_t>(_dims[2]), planeStride = static_cast<size_t>(_dims[1]) * rowStride;
+    const uint32_t* plane = cellStart + static_cast<size_t>(first[0]) * planeStride + static_cast<size_t>(first[1]) * rowStride;
+    // In the query's first column or row of cells every listing holds the overlap's low corner
+    // along that axis; elsewhere only a tile's own first cell does.
+    for (uint32_t needX = 4u; plane <= cellStart + static_cast<size_t>(last[0]) * planeStride + static_cast<size_t>(first[1]) * rowStride;
+         plane += planeStride, needX = 5u) {
+        const uint32_t* column = plane;
+        for (uint32_t need = needX; column <= plane + static_cast<size_t>(last[1] - first[1]) * rowStride; column += rowStride, need = needX | 2u) {
+            uint32_t begin = column[first[2]];
+            const uint32_t zFirstEnd = column[first[2] + 1];
+            const uint32_t end = column[last[2] + 1];
             while (begin < end) {
                 const size_t room = kBatch - std::max(np, nw) - pending;
                 if (room < 8 || runCount == kMaxRuns) {
