@@ -14,9 +14,27 @@
 
 namespace Engine {
 
-const std::vector<PaintableMesh*>& PaintTargets::Registered(World& world)
+namespace {
+
+// The local point an affine matrix takes to world (zero when it is singular, as the full inverse
+// gives): the rows of the inverse are cross products of the columns, a fraction of the cost of a
+// 4 x 4 inverse on every hit.
+Vector3 AffineInverse(const Matrix4x4& m, Vector3 world)
 {
-    return PaintRegistry::Of(world).paintables();
+    const Vector3 c0(m.GetColumn(0)), c1(m.GetColumn(1)), c2(m.GetColumn(2)), t(m.GetColumn(3));
+    const Vector3 r0 = Vector3::Cross(c1, c2), r1 = Vector3::Cross(c2, c0), r2 = Vector3::Cross(c0, c1);
+    const float det = Vector3::Dot(c0, r0);
+    if (det == 0.0f)
+        return Vector3::zero();
+    const Vector3 d = world - t;
+    return Vector3(Vector3::Dot(r0, d), Vector3::Dot(r1, d), Vector3::Dot(r2, d)) * (1.0f / det);
+}
+
+} // namespace
+
+const std::vector<PaintableMesh*>& PaintTargets::Registered(World& world, PaintRegistry* registry)
+{
+    return (registry ? *registry : PaintRegistry::Of(world)).paintables();
 }
 
 bool PaintTargets::Usable(PaintableMesh& paintable, const PaintTargetFilter& filter)
@@ -35,7 +53,7 @@ bool PaintTargets::Frame(PaintableMesh& paintable, Vector3 center, float radius,
     if (!mesh)
         return false;
     frame.localToWorld = paintable.transform()->localToWorldMatrix();
-    frame.localCenter = frame.localToWorld.inverse().MultiplyPoint3x4(center);
+    frame.localCenter = AffineInverse(frame.localToWorld, center);
     // Scale per axis from the matrix columns.
     const float sx = Vector3(frame.localToWorld.GetColumn(0)).magnitude();
     const float sy = Vector3(frame.localToWorld.GetColumn(1)).magnitude();

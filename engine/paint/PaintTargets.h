@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class PaintRegistry;
 class World;
 
 struct PaintTargetFilter {
@@ -41,9 +42,11 @@ struct PaintFrame {
 
 class PaintTargets {
 public:
-    // Calls visit(PaintTarget&) for every reached texture of a hit around center.
+    // Calls visit(PaintTarget&) for every reached texture of a hit around center. A painter that
+    // keeps the world's registry passes it, so the hit does not look it up.
     template <typename Visit>
-    static void ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit);
+    static void ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit,
+                        PaintRegistry* registry = nullptr);
 
 private:
     static bool Usable(PaintableMesh& paintable, const PaintTargetFilter& filter);
@@ -51,11 +54,12 @@ private:
     static bool Frame(PaintableMesh& paintable, Vector3 center, float radius, PaintFrame& frame);
     // Fills target for a texture of paintable; false when it cannot be painted.
     static bool Prepare(PaintableMesh& paintable, PaintableTexture& texture, const PaintFrame& frame, PaintTarget& target);
-    static const std::vector<PaintableMesh*>& Registered(World& world);
+    static const std::vector<PaintableMesh*>& Registered(World& world, PaintRegistry* registry);
 };
 
 template <typename Visit>
-void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit)
+void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit,
+                           PaintRegistry* registry)
 {
     PaintableTexture* only = filter.TargetTexture.get();
     auto reach = [&](PaintableMesh& paintable) {
@@ -80,7 +84,7 @@ void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector
         return;
     }
     // By index, re-reading the list: an OnModified handler may add or remove paintables.
-    const std::vector<PaintableMesh*>& all = Registered(world);
+    const std::vector<PaintableMesh*>& all = Registered(world, registry);
     for (size_t i = 0; i < all.size(); ++i)
         reach(*all[i]);
 }

@@ -1,11 +1,31 @@
 #include "engine/paint/SpherePainter.h"
 
 #include "engine/core/World.h"
+#include "engine/paint/PaintRegistry.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/TexelSurfaceMap.h"
 
 namespace Engine {
+
+const TexelBrush& SpherePainter::BrushFor(float strength)
+{
+    const BrushKey key{_blendMode, _color, strength, _channels};
+    if (!_brush || _brushKey != key) {
+        _brush.emplace(_blendMode, _color, strength, _channels);
+        _brushKey = key;
+    }
+    return *_brush;
+}
+
+PaintRegistry& SpherePainter::RegistryOf(World& world)
+{
+    if (_registryWorld != &world) {
+        _registry = &PaintRegistry::Of(world);
+        _registryWorld = &world;
+    }
+    return *_registry;
+}
 
 int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure, int /*seed*/, const Vector3& position,
                                   const Quaternion& /*rotation*/)
@@ -13,7 +33,7 @@ int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure
     World* w = world();
     if (!w || !(_radius > 0.0f))
         return 0;
-    const TexelBrush brush(_blendMode, _color, _opacity * pressure, _channels);
+    const TexelBrush brush = BrushFor(_opacity * pressure); // a copy: a handler of the hit may paint again
     if (brush.IsNoOp())
         return 0;
     const float r2 = _radius * _radius;
@@ -48,7 +68,7 @@ int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure
         if (painted > 0)
             target.texture->EndPaint(preview);
         total += painted;
-    });
+    }, _filter.TargetTexture || _filter.TargetModel ? nullptr : &RegistryOf(*w));
     return total;
 }
 

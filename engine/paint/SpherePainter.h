@@ -9,7 +9,12 @@
 #include "engine/paint/PaintTargets.h"
 #include "engine/paint/TexelBrush.h"
 
+#include <optional>
+
 namespace Engine {
+
+class PaintRegistry;
+class World;
 
 class SpherePainter : public Component {
 public:
@@ -46,12 +51,35 @@ public:
                        const Quaternion& rotation);
 
 private:
+    // The brush of the last hit, kept while the settings and pressure stay: a tool paints every
+    // frame with the same ones, and making a brush costs a good share of a small hit.
+    const TexelBrush& BrushFor(float strength);
+    // The world's registry, looked up once per world (a world keeps its systems while it lives).
+    PaintRegistry& RegistryOf(World& world);
+
     Color _color = Color::white();
     float _radius = 0.1f;
     float _opacity = 1.0f;
     BlendMode _blendMode = BlendMode::AlphaBlend;
     Vector4 _channels = Vector4(1, 1, 1, 1);
     PaintTargetFilter _filter;
+    struct BrushKey {
+        BlendMode mode;
+        Color color;
+        float strength;
+        Vector4 channels;
+        // Exact: the engine's colour and vector equality allow a small difference.
+        bool operator==(const BrushKey& o) const
+        {
+            return mode == o.mode && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b && color.a == o.color.a &&
+                   strength == o.strength && channels.x == o.channels.x && channels.y == o.channels.y && channels.z == o.channels.z &&
+                   channels.w == o.channels.w;
+        }
+    };
+    std::optional<BrushKey> _brushKey;
+    std::optional<TexelBrush> _brush;
+    World* _registryWorld = nullptr;
+    PaintRegistry* _registry = nullptr;
 };
 
 } // namespace Engine

@@ -215,6 +215,33 @@ TEST_F(Painting, ChannelWeightsBlendModesAndPressureTable)
     }
 }
 
+// The painter keeps its brush between hits; a pressure or colour that changes by less than the
+// engine's vector tolerance still makes a new brush when it moves a blend weight.
+TEST_F(Painting, ABrushKeptBetweenHitsFollowsTheSmallestChangeOfASetting)
+{
+    PaintableMesh* paintable = MakePaintable("body", SixtyPercentMesh());
+    PaintableTexture* mask = AddMask(*paintable, 5);
+    paintable->Activate();
+    // 100.5 / 256 rounds to the weight 101, the float just below it to 100.
+    const float atStep = 100.5f / 256.0f, belowStep = std::nextafter(atStep, 0.0f);
+    const Color white = Color::white(), grey(0.5f, 0.5f, 0.5f, 1), greyBelow(std::nextafter(0.5f, 0.0f), 0.5f, 0.5f, 1);
+    struct Step {
+        Color color;
+        float pressure;
+    } steps[] = {{white, atStep}, {white, belowStep}, {white, atStep}, {grey, 1.0f}, {greyBelow, 1.0f}, {grey, 1.0f}};
+    SpherePainter& p = Painter(5);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "pressure " << step.pressure << ", red " << step.color.r);
+        mask->ClearColor = Color(Color32(0, 0, 0, 255));
+        mask->Clear();
+        p.SetColor(step.color);
+        Hit(p, {0.5f, 0.5f, 0}, step.pressure);
+        Color32 expected(0, 0, 0, 255);
+        TexelBrush(BlendMode::AlphaBlend, step.color, step.pressure, Vector4(1, 1, 1, 1)).Apply(expected);
+        EXPECT_EQ(mask->current()->GetPixel32(5, 5), expected);
+    }
+}
+
 TEST_F(Painting, LocalMaskLimitsPaintToItsWhiteArea)
 {
     PaintableMesh* paintable = MakePaintable("seat", SixtyPercentMesh());
