@@ -523,13 +523,16 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
     };
     const uint32_t* cellStart = _cellStart.data();
     const size_t rowStride = static_cast<size_t>(_dims[2]), planeStride = static_cast<size_t>(_dims[1]) * rowStride;
-    const uint32_t* plane = cellStart + static_cast<size_t>(first[0]) * planeStride + static_cast<size_t>(first[1]) * rowStride;
+    const size_t firstColumn = static_cast<size_t>(first[0]) * planeStride + static_cast<size_t>(first[1]) * rowStride;
+    const size_t lastPlane = firstColumn + static_cast<size_t>(last[0] - first[0]) * planeStride;
+    const size_t columnSpan = static_cast<size_t>(last[1] - first[1]) * rowStride;
     // In the query's first column or row of cells every listing holds the overlap's low corner
     // along that axis; elsewhere only a tile's own first cell does.
-    for (uint32_t needX = 4u; plane <= cellStart + static_cast<size_t>(last[0]) * planeStride + static_cast<size_t>(first[1]) * rowStride;
-         plane += planeStride, needX = 5u) {
-        const uint32_t* column = plane;
-        for (uint32_t need = needX; column <= plane + static_cast<size_t>(last[1] - first[1]) * rowStride; column += rowStride, need = needX | 2u) {
+    for (size_t plane = firstColumn; plane <= lastPlane; plane += planeStride) {
+        const uint32_t needX = plane != firstColumn ? 5u : 4u;
+        for (size_t at = plane; at <= plane + columnSpan; at += rowStride) {
+            const uint32_t need = at != plane ? needX | 2u : needX;
+            const uint32_t* column = cellStart + at;
             uint32_t begin = column[first[2]];
             const uint32_t zFirstEnd = column[first[2] + 1];
             const uint32_t end = column[last[2] + 1];
