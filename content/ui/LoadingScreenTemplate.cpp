@@ -1,7 +1,8 @@
 #include "content/ui/LoadingScreenTemplate.h"
 
-#include "engine/ui/UiBuild.h"
+#include "content/ui/UiArt.h"
 #include "core/ui/loading/LoadingScreen.h"
+#include "engine/ui/UiBuild.h"
 
 namespace Content {
 
@@ -36,8 +37,8 @@ Engine::Template LoadingScreenTemplate()
             screen->SetBackground(background);
             screen->SetLoadingText(text);
             screen->SetLoadingBarFill(fill);
-            screen->SetArts({"LoadingArt0", "LoadingArt1", "LoadingArt2"});
-            screen->SetVexmorArts({"PartnerArt0"});
+            screen->SetArts(UiArt::LoadingArtAddresses());
+            screen->SetVexmorArts(UiArt::PartnerLoadingArtAddresses());
             return overlay;
         },
         true, "LoadingScreen");

@@ -61,20 +61,33 @@ std::shared_ptr<Engine::Sprite> Icon(const std::string& name, const std::functio
 
 } // namespace
 
-std::vector<std::shared_ptr<Engine::Sprite>> LoadingArts()
+const std::vector<std::string>& LoadingArtAddresses()
 {
-    return {Scene("LoadingArt0", Color(0.18f, 0.38f, 0.78f), Color(0.95f, 0.62f, 0.38f), Color(0.2f, 0.2f, 0.24f),
-                  Color(0.85f, 0.12f, 0.12f)),
-            Scene("LoadingArt1", Color(0.08f, 0.1f, 0.25f), Color(0.36f, 0.25f, 0.55f), Color(0.15f, 0.15f, 0.18f),
-                  Color(0.95f, 0.8f, 0.2f)),
-            Scene("LoadingArt2", Color(0.45f, 0.75f, 0.95f), Color(0.85f, 0.92f, 0.98f), Color(0.35f, 0.36f, 0.38f),
-                  Color(0.1f, 0.45f, 0.85f))};
+    static const std::vector<std::string> addresses = {"LoadingArt0", "LoadingArt1", "LoadingArt2"};
+    return addresses;
 }
 
-std::vector<std::shared_ptr<Engine::Sprite>> PartnerLoadingArts()
+const std::vector<std::string>& PartnerLoadingArtAddresses()
 {
-    return {Scene("PartnerArt0", Color(0.05f, 0.05f, 0.05f), Color(0.2f, 0.8f, 0.45f), Color(0.1f, 0.1f, 0.1f),
-                  Color(0.95f, 0.95f, 0.95f))};
+    static const std::vector<std::string> addresses = {"PartnerArt0"};
+    return addresses;
+}
+
+std::shared_ptr<Engine::Sprite> LoadingArt(const std::string& address)
+{
+    if (address == "LoadingArt0")
+        return Scene(address, Color(0.18f, 0.38f, 0.78f), Color(0.95f, 0.62f, 0.38f), Color(0.2f, 0.2f, 0.24f),
+                     Color(0.85f, 0.12f, 0.12f));
+    if (address == "LoadingArt1")
+        return Scene(address, Color(0.08f, 0.1f, 0.25f), Color(0.36f, 0.25f, 0.55f), Color(0.15f, 0.15f, 0.18f),
+                     Color(0.95f, 0.8f, 0.2f));
+    if (address == "LoadingArt2")
+        return Scene(address, Color(0.45f, 0.75f, 0.95f), Color(0.85f, 0.92f, 0.98f), Color(0.35f, 0.36f, 0.38f),
+                     Color(0.1f, 0.45f, 0.85f));
+    if (address == "PartnerArt0")
+        return Scene(address, Color(0.05f, 0.05f, 0.05f), Color(0.2f, 0.8f, 0.45f), Color(0.1f, 0.1f, 0.1f),
+                     Color(0.95f, 0.95f, 0.95f));
+    return nullptr;
 }
 
 std::shared_ptr<Engine::Sprite> GoldCoin()

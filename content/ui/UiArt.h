@@ -3,13 +3,16 @@
 #include "engine/ui/Sprite.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Content::UiArt {
 
-// Loading pictures: a garage-coloured sky with a car silhouette; partner ones in its colours.
-std::vector<std::shared_ptr<Engine::Sprite>> LoadingArts();
-std::vector<std::shared_ptr<Engine::Sprite>> PartnerLoadingArts();
+// Loading pictures by address: a garage-coloured sky with a car silhouette; partner ones in
+// its colours. LoadingArt draws the one picture asked for (null for an unknown address).
+const std::vector<std::string>& LoadingArtAddresses();
+const std::vector<std::string>& PartnerLoadingArtAddresses();
+std::shared_ptr<Engine::Sprite> LoadingArt(const std::string& address);
 std::shared_ptr<Engine::Sprite> GoldCoin();
 std::shared_ptr<Engine::Sprite> PremiumGem();
 std::shared_ptr<Engine::Sprite> LikesHeart();
