@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace Engine {
@@ -118,11 +118,11 @@ TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
 
 TEST(ImageCodec, WritesAndReadsPngFiles)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "detailer_codec_test.png").string();
+    TestSupport::TempFolder folder;
+    const std::string path = folder.File("codec_test.png");
     auto source = MakeGradient(3, 3);
     ASSERT_TRUE(ImageCodec::WritePng(path, source->ToImage()));
     std::optional<Image> image = ImageCodec::ReadFile(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Rgba, source->ToImage().Rgba);
 }

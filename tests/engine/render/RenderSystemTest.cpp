@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TestScene.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -505,10 +506,10 @@ TEST(TestScene, ScreenshotCommandWritesAPngOfTheRequestedSize)
     if (GlesRenderer::CreateHeadless(1, 1, &error) == nullptr)
         GTEST_SKIP() << "No EGL device for headless OpenGL ES 3.0: " << error;
     LogCapture log;
-    const std::string path = (std::filesystem::temp_directory_path() / "detailer_test_scene.png").string();
+    TestSupport::TempFolder folder;
+    const std::string path = folder.File("test_scene.png");
     ASSERT_TRUE(TestScene::RenderToPng(path, 90, 160));
     std::optional<Image> image = ImageCodec::ReadFile(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width, 90);
     EXPECT_EQ(image->Height, 160);
