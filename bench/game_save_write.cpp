@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +55,31 @@ void BM_GameSaveRaw(benchmark::State& state)
 }
 BENCHMARK(BM_GameSaveRaw);
 
+// The same bytes written raw and flushed to the disk, as the atomic write flushes them: the
+// part of the atomic write's cost that is the disk's, not ours.
+void BM_GameSaveRawFlushed(benchmark::State& state)
+{
+    const std::string text = Persistent::StringEncryptionHelper::Encrypt(Engine::Json::ToString(*LateGameSave()));
+    const std::string path = BenchFile();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fflush(file);
+        ::fsync(::fileno(file));
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_GameSaveRawFlushed);
+
+void BM_GameSaveSerialise(benchmark::State& state)
+{
+    auto save = LateGameSave();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Json::ToString(*save));
+}
+BENCHMARK(BM_GameSaveSerialise);
+
 void BM_GameSaveScramble(benchmark::State& state)
 {
     const std::string text = Engine::Json::ToString(*LateGameSave());
@@ -66,9 +92,13 @@ void BM_GameSaveSerialiseScrambleAtomic(benchmark::State& state)
 {
     auto save = LateGameSave();
     const std::string path = BenchFile();
+    // Scratch buffers kept between writes, as the save manager keeps them.
+    std::string text;
+    std::string scrambled;
     for (auto _ : state) {
-        const std::string text = Persistent::StringEncryptionHelper::Encrypt(Engine::Json::ToString(*save));
-        benchmark::DoNotOptimize(Engine::File::WriteAllTextAtomic(path, text));
+        Engine::Json::WriteString(*save, text);
+        Persistent::StringEncryptionHelper::EncryptInto(text, scrambled);
+        benchmark::DoNotOptimize(Engine::File::WriteAllTextAtomic(path, scrambled));
     }
     std::filesystem::remove(path);
 }

@@ -140,8 +140,9 @@ bool PersistentManager::SaveInstance(Holder& holder)
     const std::string path = PathOf(holder.Filename);
     Engine::Log::Info("<color=green>Saving</color>: " + path);
     try {
-        std::string text = holder.Codec.Write(holder.Instance.get());
-        if (holder.Encrypt) text = StringEncryptionHelper::Encrypt(text);
+        holder.Codec.Write(holder.Instance.get(), _text);
+        if (holder.Encrypt) StringEncryptionHelper::EncryptInto(_text, _scrambled);
+        const std::string& text = holder.Encrypt ? _scrambled : _text;
         if (Engine::FileStatus written = Engine::File::WriteAllTextAtomic(path, text); !written) {
             Engine::Log::Error("[" + holder.Filename + "] Couldn't write save file: " + written.Error);
             return false;

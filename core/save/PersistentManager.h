@@ -56,6 +56,10 @@ private:
 
     // Registration order; a type registered again keeps its place.
     std::vector<std::unique_ptr<Holder>> _holders;
+    // Scratch text kept between writes: a late-game save is large and written often, and
+    // fresh buffers each time cost more in page faults than the writing itself.
+    std::string _text;
+    std::string _scrambled;
     Engine::ScopedSubscription _endOfFrame;
 };
 

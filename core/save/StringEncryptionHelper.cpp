@@ -1,5 +1,6 @@
 #include "core/save/StringEncryptionHelper.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Persistent {
@@ -36,28 +37,30 @@ Decoded DecodeAt(std::string_view text, std::size_t at)
     return {code, length};
 }
 
-void Encode(char32_t code, std::string& out)
+// Writes code as UTF-8 at out and returns the end of what it wrote.
+char* EncodeTo(char32_t code, char* out)
 {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 // A code point whose UTF-16 units are each combined with the key. A code point past the basic
 // plane is two surrogates holding ten bits each; the key, below 0x400, changes only those bits.
-char32_t Scramble(char32_t code)
+constexpr char32_t Scramble(char32_t code)
 {
     if (code < 0x10000) return code ^ StringEncryptionHelper::Key;
     const char32_t bits = code - 0x10000;
@@ -66,41 +69,103 @@ char32_t Scramble(char32_t code)
     return 0x10000 + (high << 10) + low;
 }
 
-// Scrambles text straight from UTF-8 to UTF-8 after skipping `skipUnits` UTF-16 units. None
-// when the text is malformed (strict) or the skip splits a surrogate pair.
-std::optional<std::string> Transform(std::string_view text, std::size_t skipUnits, bool strict, std::string out)
+// The UTF-8 of each scrambled ASCII character: one or two bytes, since the key is below 0x400.
+struct ScrambledAscii {
+    char Bytes[2] = {};
+    std::uint8_t Length = 0;
+};
+
+constexpr std::array<ScrambledAscii, 128> MakeScrambledAsciiTable()
 {
-    out.reserve(out.size() + text.size() * 2);
+    static_assert(StringEncryptionHelper::Key < 0x400);
+    std::array<ScrambledAscii, 128> table{};
+    for (char32_t c = 0; c < 128; ++c) {
+        const char32_t code = Scramble(c);
+        ScrambledAscii& entry = table[c];
+        if (code < 0x80) {
+            entry.Bytes[0] = static_cast<char>(code);
+            entry.Length = 1;
+        } else {
+            entry.Bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+            entry.Bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+            entry.Length = 2;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<ScrambledAscii, 128> ScrambledAsciiTable = MakeScrambledAsciiTable();
+
+// Scrambles text straight from UTF-8 to UTF-8 after skipping `skipUnits` UTF-16 units, behind
+// prefix. False when the text is malformed (strict) or the skip splits a surrogate pair.
+// The result replaces what out held.
+bool Transform(std::string_view text, std::size_t skipUnits, bool strict, std::string_view prefix, std::string& out)
+{
+    // Saves are large and this runs on every write, so code points are written through a
+    // pointer into a small buffer that is appended in bulk, not a byte at a time.
+    out.clear();
+    out.reserve(prefix.size() + text.size() * 2);
+    out.append(prefix);
+    char chunk[1024];
+    char* write = chunk;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t at = 0;
     while (at < text.size()) {
+        if (write > chunk + sizeof chunk - 4) { // a code point is at most four bytes
+            out.append(chunk, write);
+            write = chunk;
+        }
+        // Plain ASCII, nearly all of a save, needs no decoding: its scrambled bytes come from
+        // a table, a run at a time.
+        if (bytes[at] < 0x80 && skipUnits == 0) {
+            const char* room = chunk + sizeof chunk - 2;
+            while (at < text.size() && bytes[at] < 0x80 && write <= room) {
+                const ScrambledAscii& scrambled = ScrambledAsciiTable[bytes[at]];
+                write[0] = scrambled.Bytes[0];
+                write[1] = scrambled.Bytes[1];
+                write += scrambled.Length;
+                ++at;
+            }
+            continue;
+        }
         Decoded next = DecodeAt(text, at);
         if (next.length == 0) {
-            if (strict) return std::nullopt;
+            if (strict) return false;
             next = {Replacement, 1};
         }
         at += next.length;
         const std::size_t units = next.code < 0x10000 ? 1 : 2;
         if (skipUnits > 0) {
-            if (units > skipUnits) return std::nullopt; // would leave half a pair behind
+            if (units > skipUnits) return false; // would leave half a pair behind
             skipUnits -= units;
             continue;
         }
-        Encode(Scramble(next.code), out);
+        write = EncodeTo(Scramble(next.code), write);
     }
-    if (skipUnits > 0) return std::nullopt;
-    return out;
+    if (skipUnits > 0) return false;
+    out.append(chunk, write);
+    return true;
 }
 
 } // namespace
 
 std::string StringEncryptionHelper::Encrypt(std::string_view text)
 {
-    return *Transform(text, 0, false, std::string(Marker));
+    std::string out;
+    EncryptInto(text, out);
+    return out;
+}
+
+void StringEncryptionHelper::EncryptInto(std::string_view text, std::string& out)
+{
+    Transform(text, 0, false, Marker, out);
 }
 
 std::optional<std::string> StringEncryptionHelper::Decrypt(std::string_view text)
 {
-    return Transform(text, MarkerUnits, true, std::string());
+    std::string out;
+    if (!Transform(text, MarkerUnits, true, {}, out)) return std::nullopt;
+    return out;
 }
 
 } // namespace Persistent

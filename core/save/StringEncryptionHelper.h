@@ -19,6 +19,8 @@ public:
 
     // Text that is not valid UTF-8 has its bad bytes replaced by U+FFFD first.
     static std::string Encrypt(std::string_view text);
+    // The same into out, replacing what it held but keeping its room (saves are written often).
+    static void EncryptInto(std::string_view text, std::string& out);
     // Drops the first three units unlooked-at and unscrambles the rest. None when the text is
     // shorter than the marker or is not valid UTF-8 before or after unscrambling.
     static std::optional<std::string> Decrypt(std::string_view text);

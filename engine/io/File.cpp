@@ -90,7 +90,8 @@ FileStatus WriteAtomic(const std::string& path, const void* data, std::size_t si
         }
         written += static_cast<std::size_t>(count);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // The data and the size reach the disk before the rename; the file's times needn't.
+    if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
         FileStatus failure = FileStatus::Failure(ErrnoText("Couldn't flush", temporary));
         ::unlink(temporary.c_str());
         return failure;

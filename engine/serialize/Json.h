@@ -50,6 +50,15 @@ std::string ToString(const T& value, bool pretty = true)
     return writer.Take();
 }
 
+// The same text into out, replacing what it held but keeping its room.
+template <typename T>
+void WriteString(const T& value, std::string& out, bool pretty = true)
+{
+    TextWriter writer(pretty, std::move(out));
+    Json::WriteText(value, writer);
+    out = writer.Take();
+}
+
 // Deepest nesting of objects and arrays a text may have.
 inline constexpr int MaxDepth = 256;
 

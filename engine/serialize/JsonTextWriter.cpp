@@ -24,11 +24,24 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
     return length;
 }
 
+constexpr bool NeedsNoEscape(unsigned char c)
+{
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
 void AppendEscaped(std::string& out, std::string_view text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
     out.push_back('"');
     for (std::size_t i = 0; i < text.size();) {
+        // Runs of plain printable ASCII, nearly all of a save's text, go in whole.
+        std::size_t run = i;
+        while (run < text.size() && NeedsNoEscape(static_cast<unsigned char>(text[run]))) ++run;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run;
+            if (i == text.size()) break;
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             std::size_t length = Utf8SequenceLength(text, i);

@@ -12,6 +12,8 @@ namespace Engine::Json {
 class TextWriter {
 public:
     explicit TextWriter(bool pretty) : _pretty(pretty) {}
+    // Writes into buffer, emptied first: its room is kept, so a caller writing often reuses it.
+    TextWriter(bool pretty, std::string buffer) : _out(std::move(buffer)), _pretty(pretty) { _out.clear(); }
 
     void Null();
     void Bool(bool value);

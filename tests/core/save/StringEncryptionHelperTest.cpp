@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -69,6 +70,31 @@ TEST(StringEncryptionHelper, DecryptDropsThreeUnitsUnlookedAtAndRefusesWhatItCan
     EXPECT_EQ(StringEncryptionHelper::Decrypt("vq_\xC0\xAF"), std::nullopt) << "overlong form";
     EXPECT_EQ(StringEncryptionHelper::Decrypt("vq\xF0\x9F\x9A\x97" + body), std::nullopt) << "skip splits a pair";
     EXPECT_EQ(StringEncryptionHelper::Decrypt("v\xF0\x9F\x9A\x97" + body), "{}") << "a pair counts two units";
+}
+
+TEST(StringEncryptionHelper, LongTextScramblesEachCodePointAsAloneWhereverItFalls)
+{
+    // Mixed widths and a bad byte, shifted so that every kind of sequence meets the writer's
+    // buffer boundaries somewhere; scrambling works per code point, so each piece scrambled
+    // alone is the oracle.
+    const std::string pieces[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x9A\x97", "\xFF", "{\n    \"Gold\": 1"};
+    for (std::size_t shift = 0; shift < 5; ++shift) {
+        std::string text(shift, 'x');
+        std::string expected = StringEncryptionHelper::Encrypt(text);
+        for (int i = 0; i < 700; ++i) {
+            const std::string& piece = pieces[(i * 7 + shift) % std::size(pieces)];
+            text += piece;
+            expected += StringEncryptionHelper::Encrypt(piece).substr(3);
+        }
+        ASSERT_EQ(StringEncryptionHelper::Encrypt(text), expected) << "shift " << shift;
+    }
+}
+
+TEST(StringEncryptionHelper, EncryptIntoReplacesWhatTheBufferHeld)
+{
+    std::string buffer(5000, 'z');
+    StringEncryptionHelper::EncryptInto("A", buffer);
+    EXPECT_EQ(buffer, "vq_\xCB\xA6");
 }
 
 } // namespace

@@ -97,6 +97,13 @@ TEST(JsonTextWriter, StringsAreEscapedAndRepaired)
     }
 }
 
+TEST(JsonTextWriter, WriteStringReplacesWhatTheBufferHeld)
+{
+    std::string buffer = Json::ToString(std::vector<int>(2000, 7));
+    Json::WriteString(std::vector<int>{1, 2}, buffer);
+    EXPECT_EQ(buffer, Json::ToString(std::vector<int>{1, 2}));
+}
+
 TEST(JsonTextWriter, NumbersAndEmptyContainers)
 {
     Json::Value tree = Json::Value::parse(R"({"a": [], "b": {}, "c": [[]], "d": 1e20, "e": -0.0, "f": 12, "g": 1.5e-7})");
