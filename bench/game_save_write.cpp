@@ -41,37 +41,26 @@ std::string BenchFile()
     return (std::filesystem::temp_directory_path() / "detailer-bench-clutch.vq").string();
 }
 
+// The same bytes written raw; with the argument 1 also flushed to the disk once, which is the
+// part of the atomic write's cost that is the disk's, not ours.
 void BM_GameSaveRaw(benchmark::State& state)
 {
+    const bool flush = state.range(0) != 0;
     const std::string text = Persistent::StringEncryptionHelper::Encrypt(Engine::Json::ToString(*LateGameSave()));
     const std::string path = BenchFile();
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), file);
+        if (flush) {
+            std::fflush(file);
+            ::fsync(::fileno(file));
+        }
         std::fclose(file);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_GameSaveRaw);
-
-// The same bytes written raw and flushed to the disk, as the atomic write flushes them: the
-// part of the atomic write's cost that is the disk's, not ours.
-void BM_GameSaveRawFlushed(benchmark::State& state)
-{
-    const std::string text = Persistent::StringEncryptionHelper::Encrypt(Engine::Json::ToString(*LateGameSave()));
-    const std::string path = BenchFile();
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fflush(file);
-        ::fsync(::fileno(file));
-        std::fclose(file);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_GameSaveRawFlushed);
+BENCHMARK(BM_GameSaveRaw)->ArgName("flushed")->Arg(0)->Arg(1);
 
 void BM_GameSaveSerialise(benchmark::State& state)
 {
