@@ -1,6 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/JpegTableCheck.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,6 +48,10 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
     }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         Log::Error("Image decode failed: " + std::to_string(bytes.size()) + " bytes are too many");
+        return std::nullopt;
+    }
+    if (const std::string problem = JpegTableCheck::Problem(bytes); !problem.empty()) {
+        Log::Error("Image decode failed: " + problem);
         return std::nullopt;
     }
     const int length = static_cast<int>(bytes.size());

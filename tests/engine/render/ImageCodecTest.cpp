@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -113,6 +114,39 @@ TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
         const std::string refusal = "Image decode failed: " + std::to_string(c.Width) + " x " + std::to_string(c.Height)
             + " is too large a picture";
         EXPECT_EQ(log.Contains(LogLevel::Error, refusal), c.TooLarge);
+    }
+}
+
+TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
+{
+    // A real JPEG whose first Huffman table is changed to claim more codes than a table holds;
+    // the decoder would write them past the table's end.
+    Texture2D source(8, 8);
+    source.Fill(Color32(200, 100, 50, 255));
+    const std::vector<std::uint8_t> jpg = source.EncodeToJPG(90);
+    std::size_t table = 0;
+    for (std::size_t i = 0; i + 1 < jpg.size() && table == 0; ++i)
+        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC4) table = i;
+    ASSERT_NE(table, 0u);
+    const std::size_t counts = table + 5; // marker, length, class and id
+    struct Case {
+        const char* Name;
+        int Codes; // 0 leaves the table as written
+        bool Refused;
+    };
+    for (const Case c : {Case{"as written", 0, false}, Case{"257 codes", 257, true}, Case{"4080 codes", 16 * 255, true}}) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::uint8_t> bytes = jpg;
+        int left = c.Codes;
+        for (std::size_t length = 0; c.Codes > 0 && length < 16; ++length) {
+            const int here = std::min(left, 255);
+            bytes[counts + length] = static_cast<std::uint8_t>(here);
+            left -= here;
+        }
+        LogCapture log;
+        const std::optional<Image> image = ImageCodec::Decode(bytes);
+        EXPECT_EQ(image.has_value(), !c.Refused);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Image decode failed: a JPEG Huffman table holds more than 256 codes"), c.Refused);
     }
 }
 
