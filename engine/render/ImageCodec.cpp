@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/JpegTableCheck.h"
+#include "engine/render/PngEmptyChunks.h"
 
 #include <algorithm>
 #include <climits>
@@ -42,6 +43,8 @@ bool IsValid(const Image& image)
 
 std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
 {
+    const std::optional<std::vector<std::uint8_t>> withoutEmptyChunks = PngEmptyChunks::Dropped(bytes);
+    if (withoutEmptyChunks) bytes = *withoutEmptyChunks;
     if (bytes.empty()) {
         Log::Error("Image decode failed: no data");
         return std::nullopt;

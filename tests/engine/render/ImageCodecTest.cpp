@@ -150,6 +150,38 @@ TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
     }
 }
 
+TEST(ImageCodec, EmptyPngImageDataChunksDecodeSafely)
+{
+    // A PNG may hold image-data chunks of length zero; the decoder copied from a null buffer
+    // when the first one was empty.
+    const std::vector<std::uint8_t> png = MakeGradient(3, 2)->EncodeToPNG();
+    const std::optional<Image> expected = ImageCodec::Decode(png);
+    ASSERT_TRUE(expected.has_value());
+    std::size_t firstData = 0;
+    for (std::size_t i = 4; i + 4 <= png.size() && firstData == 0; ++i)
+        if (std::equal(png.begin() + static_cast<std::ptrdiff_t>(i), png.begin() + static_cast<std::ptrdiff_t>(i + 4), "IDAT"))
+            firstData = i - 4; // the chunk starts at its length
+    ASSERT_NE(firstData, 0u);
+    const std::vector<std::uint8_t> emptyChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    struct Case {
+        const char* Name;
+        std::size_t KeptOfChunk; // bytes of the empty chunk inserted before the first image data
+        bool CutAfterIt;
+        bool Decodes;
+    };
+    for (const Case c : {Case{"whole empty chunk first", 12, false, true}, Case{"cut after an empty chunk's type", 8, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::uint8_t> bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(firstData));
+        bytes.insert(bytes.end(), emptyChunk.begin(), emptyChunk.begin() + static_cast<std::ptrdiff_t>(c.KeptOfChunk));
+        if (!c.CutAfterIt) bytes.insert(bytes.end(), png.begin() + static_cast<std::ptrdiff_t>(firstData), png.end());
+        LogCapture log;
+        const std::optional<Image> image = ImageCodec::Decode(bytes);
+        ASSERT_EQ(image.has_value(), c.Decodes);
+        if (c.Decodes) EXPECT_EQ(image->Rgba, expected->Rgba);
+        else EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+}
+
 TEST(ImageCodec, WritesAndReadsPngFiles)
 {
     TestSupport::TempFolder folder;
