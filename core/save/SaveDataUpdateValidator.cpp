@@ -38,7 +38,9 @@ void SaveDataUpdateValidator::Validate(GameState& gameState)
         gameState.SaveDataVersion = 7;
     }
     if (gameState.SaveDataVersion == 7) {
-        if (gameState.TutorialState && gameState.TutorialState->CurrentStep >= InsertedTutorialStep)
+        // A corrupt save may hold the largest step already; it stays there rather than overflow.
+        if (gameState.TutorialState && gameState.TutorialState->CurrentStep >= InsertedTutorialStep
+            && gameState.TutorialState->CurrentStep < std::numeric_limits<int>::max())
             gameState.TutorialState->CurrentStep += 1;
         gameState.SaveDataVersion = 8;
     }

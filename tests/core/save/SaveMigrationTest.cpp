@@ -114,7 +114,7 @@ GameState ValidatedAt(int version, int tutorialStep)
 
 TEST(SaveDataMigration, VersionSevenMovesStepsFromThreeOn)
 {
-    for (auto [step, expected] : {std::pair{2, 2}, {3, 4}, {20, 21}}) {
+    for (auto [step, expected] : {std::pair{2, 2}, {3, 4}, {20, 21}, {INT_MAX, INT_MAX}}) {
         GameState state = ValidatedAt(7, step);
         Persistent::SaveDataUpdateValidator().Validate(state);
         EXPECT_EQ(state.TutorialState->CurrentStep, expected) << "from step " << step;
