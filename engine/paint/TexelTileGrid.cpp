@@ -13,10 +13,22 @@
 
 namespace Engine {
 
+// The sphere on the boxes' lattice. The centre is rounded to a lattice point; the limits widen
+// (near) or narrow (whole) the radius by that rounding and a margin for float rounding in the
+// texel test, so the box tests never drop a tile with texels inside nor take one with texels
+// outside. Near distance components square as 16-bit lanes of a multiply-add do, which can only
+// make a box seem nearer; far components are shifted right by shift (rounded up by bump) and
+// capped, so three squares add up within 31 bits.
+struct BoxQuery {
+    uint16_t c[3];
+    uint32_t shift, bump;
+    int32_t nearBelow;  // a box reaches into the sphere when its squared near distance is below
+    int32_t wholeBelow; // and lies wholly inside when its squared far distance is below
+};
+
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr size_t kBoxPadding = 8; // one eight-wide load past the last box
 // Candidate lists per batch; a batch's hits go to the sink together.
 constexpr size_t kBatch = 128;
 constexpr size_t kMaxRuns = 32;
@@ -38,6 +50,11 @@ constexpr uint32_t kTileBits = (1u << kFirstShift) - 1u;
 struct Sphere {
     float cx, cy, cz, r2;
 };
+
+constexpr uint32_t kLatticeCap = 16384;
+constexpr double kLatticeMax = 65535.0;
+// A box edge spans at most this many lattice steps, leaving room for outward rounding.
+constexpr double kLatticeSpan = 65000.0;
 
 int Lowest(uint32_t bits) { return __builtin_ctz(bits); }
 
@@ -62,8 +79,8 @@ constexpr std::array<uint64_t, 256> kCompact = CompactTable();
 } // namespace
 
 // The query's inner loops, one set per vector path. Every path computes the squared distance of
-// a texel exactly as (p - c).sqrMagnitude() does, and tests boxes with bounds of it that hold in
-// float arithmetic too (subtraction and squaring are monotonic), so all paths agree bit for bit.
+// a texel exactly as (p - c).sqrMagnitude() does, and tests boxes exactly in integers with
+// limits that allow for float rounding in that test, so all paths agree bit for bit.
 struct TexelTileKernels {
     using Grid = TexelTileGrid;
 
@@ -77,27 +94,42 @@ struct TexelTileKernels {
     // Classifies the listings of runs of cells: tiles that may reach into the sphere go to
     // partial, tiles wholly inside to whole. The lists have room for all the runs' listings
     // and 8 entries more.
-    using Boxes = void (*)(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
+    using Boxes = void (*)(const Grid& grid, const ListingRun* runs, size_t count, const BoxQuery& q, uint32_t* partial, size_t& np,
                            uint32_t* whole, size_t& nw);
     // Tests the texels of the tiles; writes hits with texels inside and returns their count.
     using Texels = size_t (*)(const Grid& grid, const uint32_t* tiles, size_t n, const Sphere& s, TexelTileHit* out);
 
+    // The square a 16-bit multiply-add gives for a near distance component: components of
+    // 32768 or more wrap to smaller squares, and sums past 31 bits wrap negative, so a box
+    // can only seem nearer than it is. The vector paths get the same from their lanes.
+    static uint32_t NearSquare(uint32_t n)
+    {
+        const int32_t lane = static_cast<int16_t>(static_cast<uint16_t>(n));
+        return static_cast<uint32_t>(lane * lane);
+    }
+
     template <bool Whole>
-    static void BoxesScalar(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
+    static void BoxesScalar(const Grid& grid, const ListingRun* runs, size_t count, const BoxQuery& q, uint32_t* partial, size_t& np,
                             uint32_t* whole, size_t& nw)
     {
-        const std::array<const float*, 6> b = BoxArrays(grid);
         for (const ListingRun& run : std::span(runs, count)) {
             for (uint32_t i = run.begin; i < run.end; ++i) {
-                const float ax = b[0][i] - s.cx, bx = s.cx - b[3][i];
-                const float ay = b[1][i] - s.cy, by = s.cy - b[4][i];
-                const float az = b[2][i] - s.cz, bz = s.cz - b[5][i];
-                const float nx = std::max(std::max(ax, bx), 0.0f), ny = std::max(std::max(ay, by), 0.0f), nz = std::max(std::max(az, bz), 0.0f);
-                const float fx = std::max(-ax, -bx), fy = std::max(-ay, -by), fz = std::max(-az, -bz);
-                const uint32_t listing = grid._listing[i];
+                const Grid::ListingBlock& b = grid._blocks[i / Grid::kBlockListings];
+                const uint32_t j = i % Grid::kBlockListings;
+                const uint32_t lo[3] = {b.loXY[2 * j], b.loXY[2 * j + 1], b.loZ[j]}, hi[3] = {b.hiXY[2 * j], b.hiXY[2 * j + 1], b.hiZ[j]};
+                uint32_t near2 = 0, far2 = 0;
+                for (int a = 0; a < 3; ++a) {
+                    const uint32_t c = q.c[a];
+                    const uint32_t n = lo[a] > c ? lo[a] - c : (c > hi[a] ? c - hi[a] : 0u);
+                    const uint32_t f = std::max(c > lo[a] ? c - lo[a] : lo[a] - c, c > hi[a] ? c - hi[a] : hi[a] - c);
+                    const uint32_t fk = std::min((f >> q.shift) + q.bump, kLatticeCap);
+                    near2 += NearSquare(n);
+                    far2 += fk * fk;
+                }
+                const uint32_t listing = b.listing[j];
                 const bool mine = (((listing >> kFirstShift) | (i < run.zFirstEnd ? 4u : 0u)) & run.need) == run.need;
-                const bool near = mine && nx * nx + ny * ny + nz * nz <= s.r2;
-                const bool all = Whole && mine && fx * fx + fy * fy + fz * fz <= s.r2;
+                const bool near = mine && static_cast<int32_t>(near2) < q.nearBelow;
+                const bool all = Whole && mine && static_cast<int32_t>(far2) < q.wholeBelow;
                 partial[np] = listing & kTileBits;
                 np += near && !all ? 1 : 0;
                 whole[nw] = listing & kTileBits;
@@ -123,46 +155,58 @@ struct TexelTileKernels {
     }
 
 #if defined(DETAILER_PAINT_X86)
+    // Unsigned 16-bit helpers SSE2 lacks.
+    static __m128i Min16(__m128i a, __m128i b) { return _mm_sub_epi16(a, _mm_subs_epu16(a, b)); }
+    static __m128i Max16(__m128i a, __m128i b) { return _mm_add_epi16(b, _mm_subs_epu16(a, b)); }
+    static __m128i AbsDiff16(__m128i a, __m128i b) { return _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a)); }
+
     template <bool Whole>
-    static void BoxesSse2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s, uint32_t* partial, size_t& np,
+    static void BoxesSse2(const Grid& grid, const ListingRun* runs, size_t count, const BoxQuery& q, uint32_t* partial, size_t& np,
                           uint32_t* whole, size_t& nw)
     {
-        const std::array<const float*, 6> b = BoxArrays(grid);
-        const uint32_t* __restrict listings = grid._listing.data();
+        const Grid::ListingBlock* blocks = grid._blocks.data();
         size_t nearCount = np, allCount = nw;
-        const __m128 cx = _mm_set1_ps(s.cx), cy = _mm_set1_ps(s.cy), cz = _mm_set1_ps(s.cz), r2 = _mm_set1_ps(s.r2);
-        const __m128 zero = _mm_setzero_ps(), sign = _mm_set1_ps(-0.0f);
-        (void)sign;
+        const __m128i cxy = _mm_set1_epi32(static_cast<int>(q.c[0] | (static_cast<uint32_t>(q.c[1]) << 16)));
+        const __m128i cz = _mm_set1_epi16(static_cast<short>(q.c[2]));
+        const __m128i shift = _mm_cvtsi32_si128(static_cast<int>(q.shift)), bump = _mm_set1_epi16(static_cast<short>(q.bump));
+        const __m128i cap = _mm_set1_epi16(static_cast<short>(kLatticeCap)), zero = _mm_setzero_si128();
+        const __m128i nearBelow = _mm_set1_epi32(q.nearBelow), wholeBelow = _mm_set1_epi32(q.wholeBelow);
         const __m128i iota = _mm_setr_epi32(0, 1, 2, 3), zBit = _mm_set1_epi32(4);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m128i needs = _mm_set1_epi32(static_cast<int>(run.need)), zEnd = _mm_set1_epi32(static_cast<int>(run.zFirstEnd));
-            for (uint32_t i = run.begin; i < run.end; i += 4) {
+            const __m128i begin = _mm_set1_epi32(static_cast<int>(run.begin)), end = _mm_set1_epi32(static_cast<int>(run.end));
+            for (uint32_t i = run.begin & ~3u; i < run.end; i += 4) {
+                const Grid::ListingBlock& b = blocks[i / Grid::kBlockListings];
+                const uint32_t j = i % Grid::kBlockListings;
                 const __m128i index = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), iota);
-                const __m128i first = _mm_or_si128(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(listings + i)), kFirstShift),
-                                                   _mm_and_si128(_mm_cmplt_epi32(index, zEnd), zBit));
-                const uint32_t mine =
-                    static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(first, needs), needs))));
-                const uint32_t valid = (run.end - i >= 4 ? 0xFu : (1u << (run.end - i)) - 1u) & mine;
-                const __m128 ax = _mm_sub_ps(_mm_loadu_ps(b[0] + i), cx), bx = _mm_sub_ps(cx, _mm_loadu_ps(b[3] + i));
-                const __m128 ay = _mm_sub_ps(_mm_loadu_ps(b[1] + i), cy), by = _mm_sub_ps(cy, _mm_loadu_ps(b[4] + i));
-                const __m128 az = _mm_sub_ps(_mm_loadu_ps(b[2] + i), cz), bz = _mm_sub_ps(cz, _mm_loadu_ps(b[5] + i));
-                const __m128 nx = _mm_max_ps(_mm_max_ps(ax, bx), zero), ny = _mm_max_ps(_mm_max_ps(ay, by), zero),
-                             nz = _mm_max_ps(_mm_max_ps(az, bz), zero);
-                const __m128 ns = _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, nx), _mm_mul_ps(ny, ny)), _mm_mul_ps(nz, nz));
+                const __m128i words = _mm_load_si128(reinterpret_cast<const __m128i*>(b.listing + j));
+                const __m128i first = _mm_or_si128(_mm_srli_epi32(words, kFirstShift), _mm_and_si128(_mm_cmplt_epi32(index, zEnd), zBit));
+                const __m128i inRun = _mm_andnot_si128(_mm_cmplt_epi32(index, begin), _mm_cmplt_epi32(index, end));
+                const __m128i mine = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(first, needs), needs), inRun);
+                const uint32_t valid = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(mine)));
+                const __m128i loXY = _mm_load_si128(reinterpret_cast<const __m128i*>(b.loXY + 2 * j));
+                const __m128i hiXY = _mm_load_si128(reinterpret_cast<const __m128i*>(b.hiXY + 2 * j));
+                const __m128i loZ = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.loZ + j));
+                const __m128i hiZ = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b.hiZ + j));
+                const __m128i nxy = _mm_or_si128(_mm_subs_epu16(loXY, cxy), _mm_subs_epu16(cxy, hiXY));
+                const __m128i nz = _mm_or_si128(_mm_subs_epu16(loZ, cz), _mm_subs_epu16(cz, hiZ));
+                const __m128i nz32 = _mm_unpacklo_epi16(nz, zero);
+                const __m128i near2 = _mm_add_epi32(_mm_madd_epi16(nxy, nxy), _mm_madd_epi16(nz32, nz32));
                 uint32_t all = 0;
                 if constexpr (Whole) {
-                    const __m128 fx = _mm_xor_ps(_mm_min_ps(ax, bx), sign), fy = _mm_xor_ps(_mm_min_ps(ay, by), sign),
-                                 fz = _mm_xor_ps(_mm_min_ps(az, bz), sign);
-                    const __m128 fs = _mm_add_ps(_mm_add_ps(_mm_mul_ps(fx, fx), _mm_mul_ps(fy, fy)), _mm_mul_ps(fz, fz));
-                    all = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(fs, r2))) & valid;
+                    const __m128i fxy = Min16(_mm_add_epi16(_mm_srl_epi16(Max16(AbsDiff16(cxy, loXY), AbsDiff16(cxy, hiXY)), shift), bump), cap);
+                    const __m128i fz = Min16(_mm_add_epi16(_mm_srl_epi16(Max16(AbsDiff16(cz, loZ), AbsDiff16(cz, hiZ)), shift), bump), cap);
+                    const __m128i fz32 = _mm_unpacklo_epi16(fz, zero);
+                    const __m128i far2 = _mm_add_epi32(_mm_madd_epi16(fxy, fxy), _mm_madd_epi16(fz32, fz32));
+                    all = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(far2, wholeBelow)))) & valid;
                 }
-                const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(ns, r2))) & valid & ~all;
-                for (uint32_t j = 0; j < 4; ++j) {
-                    const uint32_t tile = listings[i + j] & kTileBits;
+                const uint32_t near = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(near2, nearBelow)))) & valid & ~all;
+                for (uint32_t k = 0; k < 4; ++k) {
+                    const uint32_t tile = b.listing[j + k] & kTileBits;
                     partial[nearCount] = tile;
-                    nearCount += (near >> j) & 1u;
+                    nearCount += (near >> k) & 1u;
                     whole[allCount] = tile;
-                    allCount += (all >> j) & 1u;
+                    allCount += (all >> k) & 1u;
                 }
             }
         }
@@ -198,43 +242,57 @@ struct TexelTileKernels {
         count += static_cast<size_t>(_mm_popcnt_u32(mask));
     }
 
+    __attribute__((target("avx2,popcnt"))) static __m256i AbsDiff16(__m256i a, __m256i b)
+    {
+        return _mm256_or_si256(_mm256_subs_epu16(a, b), _mm256_subs_epu16(b, a));
+    }
+
     template <bool Whole>
-    __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, const ListingRun* runs, size_t count, const Sphere& s,
+    __attribute__((target("avx2,popcnt"))) static void BoxesAvx2(const Grid& grid, const ListingRun* runs, size_t count, const BoxQuery& q,
                                                                  uint32_t* partial, size_t& np, uint32_t* whole, size_t& nw)
     {
-        const std::array<const float*, 6> b = BoxArrays(grid);
-        const uint32_t* __restrict listings = grid._listing.data();
+        const Grid::ListingBlock* blocks = grid._blocks.data();
         size_t nearCount = np, allCount = nw;
-        const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy), cz = _mm256_set1_ps(s.cz), r2 = _mm256_set1_ps(s.r2);
-        const __m256 zero = _mm256_setzero_ps(), sign = _mm256_set1_ps(-0.0f);
-        (void)sign;
+        const __m256i cxy = _mm256_set1_epi32(static_cast<int>(q.c[0] | (static_cast<uint32_t>(q.c[1]) << 16)));
+        const __m128i cz = _mm_set1_epi16(static_cast<short>(q.c[2]));
+        const __m128i shift = _mm_cvtsi32_si128(static_cast<int>(q.shift));
+        const __m256i bump = _mm256_set1_epi16(static_cast<short>(q.bump)), cap = _mm256_set1_epi16(static_cast<short>(kLatticeCap));
+        const __m128i bumpZ = _mm256_castsi256_si128(bump), capZ = _mm256_castsi256_si128(cap);
+        const __m256i nearBelow = _mm256_set1_epi32(q.nearBelow), wholeBelow = _mm256_set1_epi32(q.wholeBelow);
         const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m256i needs = _mm256_set1_epi32(static_cast<int>(run.need)), zEnd = _mm256_set1_epi32(static_cast<int>(run.zFirstEnd));
-            const __m256i end = _mm256_set1_epi32(static_cast<int>(run.end));
-            for (uint32_t i = run.begin; i < run.end; i += 8) {
+            const __m256i beforeBegin = _mm256_set1_epi32(static_cast<int>(run.begin) - 1), end = _mm256_set1_epi32(static_cast<int>(run.end));
+            for (uint32_t i = run.begin & ~7u; i < run.end; i += 8) {
+                const Grid::ListingBlock& b = blocks[i / Grid::kBlockListings];
                 const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
-                const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(listings + i));
+                const __m256i words = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.listing));
                 const __m256i first = _mm256_or_si256(_mm256_srli_epi32(words, kFirstShift),
                                                       _mm256_and_si256(_mm256_cmpgt_epi32(zEnd, index), zBit));
-                const __m256i mine = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs), _mm256_cmpgt_epi32(end, index));
+                const __m256i inRun = _mm256_and_si256(_mm256_cmpgt_epi32(index, beforeBegin), _mm256_cmpgt_epi32(end, index));
+                const __m256i mine = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_and_si256(first, needs), needs), inRun);
                 const uint32_t valid = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(mine)));
-                const __m256 ax = _mm256_sub_ps(_mm256_loadu_ps(b[0] + i), cx), bx = _mm256_sub_ps(cx, _mm256_loadu_ps(b[3] + i));
-                const __m256 ay = _mm256_sub_ps(_mm256_loadu_ps(b[1] + i), cy), by = _mm256_sub_ps(cy, _mm256_loadu_ps(b[4] + i));
-                const __m256 az = _mm256_sub_ps(_mm256_loadu_ps(b[2] + i), cz), bz = _mm256_sub_ps(cz, _mm256_loadu_ps(b[5] + i));
-                const __m256 nx = _mm256_max_ps(_mm256_max_ps(ax, bx), zero), ny = _mm256_max_ps(_mm256_max_ps(ay, by), zero),
-                             nz = _mm256_max_ps(_mm256_max_ps(az, bz), zero);
-                const __m256 ns = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_mul_ps(nz, nz));
+                const __m256i loXY = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.loXY));
+                const __m256i hiXY = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.hiXY));
+                const __m128i loZ = _mm_load_si128(reinterpret_cast<const __m128i*>(b.loZ));
+                const __m128i hiZ = _mm_load_si128(reinterpret_cast<const __m128i*>(b.hiZ));
+                const __m256i nxy = _mm256_or_si256(_mm256_subs_epu16(loXY, cxy), _mm256_subs_epu16(cxy, hiXY));
+                const __m256i nz = _mm256_cvtepu16_epi32(_mm_or_si128(_mm_subs_epu16(loZ, cz), _mm_subs_epu16(cz, hiZ)));
+                const __m256i near2 = _mm256_add_epi32(_mm256_madd_epi16(nxy, nxy), _mm256_madd_epi16(nz, nz));
                 const __m256i lanes = _mm256_and_si256(words, _mm256_set1_epi32(static_cast<int>(kTileBits)));
                 uint32_t all = 0;
                 if constexpr (Whole) {
-                    const __m256 fx = _mm256_xor_ps(_mm256_min_ps(ax, bx), sign), fy = _mm256_xor_ps(_mm256_min_ps(ay, by), sign),
-                                 fz = _mm256_xor_ps(_mm256_min_ps(az, bz), sign);
-                    const __m256 fs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)), _mm256_mul_ps(fz, fz));
-                    all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(fs, r2, _CMP_LE_OQ))) & valid;
+                    const __m256i fxy = _mm256_min_epu16(
+                        _mm256_add_epi16(_mm256_srl_epi16(_mm256_max_epu16(AbsDiff16(cxy, loXY), AbsDiff16(cxy, hiXY)), shift), bump), cap);
+                    const __m128i fzNarrow = _mm_max_epu16(_mm_or_si128(_mm_subs_epu16(cz, loZ), _mm_subs_epu16(loZ, cz)),
+                                                           _mm_or_si128(_mm_subs_epu16(cz, hiZ), _mm_subs_epu16(hiZ, cz)));
+                    const __m256i fz = _mm256_cvtepu16_epi32(_mm_min_epu16(_mm_add_epi16(_mm_srl_epi16(fzNarrow, shift), bumpZ), capZ));
+                    const __m256i far2 = _mm256_add_epi32(_mm256_madd_epi16(fxy, fxy), _mm256_madd_epi16(fz, fz));
+                    all = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(wholeBelow, far2)))) & valid;
                     Append(lanes, all, whole, allCount);
                 }
-                const uint32_t near = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(ns, r2, _CMP_LE_OQ))) & valid & ~all;
+                const uint32_t near =
+                    static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(nearBelow, near2)))) & valid & ~all;
                 Append(lanes, near, partial, nearCount);
             }
         }
@@ -271,12 +329,6 @@ struct TexelTileKernels {
         const Grid::TileInfo& info = grid._info[tile];
         *out = {info.texel, tile, static_cast<uint16_t>(mask), info.full};
         return mask != 0 ? 1 : 0;
-    }
-
-    static std::array<const float*, 6> BoxArrays(const Grid& grid)
-    {
-        return {grid._box[0].data(), grid._box[1].data(), grid._box[2].data(),
-                grid._box[3].data(), grid._box[4].data(), grid._box[5].data()};
     }
 
     struct Kernels {
@@ -451,27 +503,63 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     // together in memory.
     _texels.resize(tiles.size());
     _info.resize(tiles.size());
-    for (std::vector<float>& b : _box)
-        b.assign(listings + kBoxPadding, 0.0f);
-    for (int a = 0; a < 3; ++a) {
-        std::fill(_box[a].begin() + static_cast<std::ptrdiff_t>(listings), _box[a].end(), kInfinity);
-        std::fill(_box[a + 3].begin() + static_cast<std::ptrdiff_t>(listings), _box[a + 3].end(), -kInfinity);
-    }
-    _listing.assign(listings + kBoxPadding, 0);
+    // The lattice: a power of two, so its points are exact in the query's arithmetic.
+    int exponent = 0;
+    std::frexp(std::max({static_cast<double>(span.x), static_cast<double>(span.y), static_cast<double>(span.z)}) / kLatticeSpan, &exponent);
+    _step = std::ldexp(1.0f, std::max(exponent, -100));
+    _invStep = 1.0 / _step;
+    auto onLattice = [&](float v, int a, double outwards) {
+        const double steps = (static_cast<double>(v) - _origin[a]) * _invStep;
+        return static_cast<uint16_t>(std::clamp(outwards < 0 ? std::floor(steps) - 1.0 : std::ceil(steps) + 1.0, 0.0, kLatticeMax));
+    };
+    _blocks.assign((listings + kBlockListings - 1) / kBlockListings, ListingBlock{});
     std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
     for (uint32_t i = 0; i < tiles.size(); ++i) {
         const Tile& t = tiles[i];
         _texels[i] = t.texels;
         _info[i] = t.info;
+        const uint16_t boxLo[3] = {onLattice(t.lo.x, 0, -1), onLattice(t.lo.y, 1, -1), onLattice(t.lo.z, 2, -1)};
+        const uint16_t boxHi[3] = {onLattice(t.hi.x, 0, 1), onLattice(t.hi.y, 1, 1), onLattice(t.hi.z, 2, 1)};
         forEachCell(ranges[i], [&](size_t c, uint32_t first) {
             const uint32_t at = cursor[c]++;
-            for (int a = 0; a < 3; ++a) {
-                _box[a][at] = t.lo[a];
-                _box[a + 3][at] = t.hi[a];
-            }
-            _listing[at] = i | (first << kFirstShift);
+            ListingBlock& block = _blocks[at / kBlockListings];
+            const uint32_t j = at % kBlockListings;
+            block.loXY[2 * j] = boxLo[0];
+            block.loXY[2 * j + 1] = boxLo[1];
+            block.loZ[j] = boxLo[2];
+            block.hiXY[2 * j] = boxHi[0];
+            block.hiXY[2 * j + 1] = boxHi[1];
+            block.hiZ[j] = boxHi[2];
+            block.listing[j] = i | (first << kFirstShift);
         });
     }
+}
+
+BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius) const
+{
+    // Rounding the centre moves it by e steps at most; the texel test passes only within
+    // radius x (1 + 3 float epsilons), so near boxes lie within R (1 + 1e-5) + e of the rounded
+    // centre, and boxes within R (1 - 1e-5) - e of it hold only texels that pass.
+    BoxQuery q{};
+    const float c[3] = {center.x, center.y, center.z};
+    double e2 = 0.0;
+    for (int a = 0; a < 3; ++a) {
+        const double steps = (static_cast<double>(c[a]) - _origin[a]) * _invStep;
+        const auto point = static_cast<uint16_t>(std::clamp(steps, 0.0, kLatticeMax) + 0.5);
+        q.c[a] = point;
+        e2 += (steps - point) * (steps - point);
+    }
+    const double e = std::sqrt(e2) + 0.01, r = static_cast<double>(radius) * _invStep;
+    const double nearR = r * (1.0 + 1e-5) + e, wholeR = r * (1.0 - 1e-5) - e;
+    // Far components above the cap only occur beyond these radii, so capping them changes nothing.
+    q.shift = wholeR < 16000.0 ? 0u : 2u;
+    q.bump = q.shift != 0 ? 1u : 0u;
+    const double scale = q.shift != 0 ? 1.0 / 16.0 : 1.0;
+    // Squares are whole numbers: below the floor of the limit plus one is at most the limit.
+    auto below = [](double limit2) { return static_cast<int32_t>(std::min(limit2, 2147483646.0)) + 1; };
+    q.nearBelow = below(nearR * nearR);
+    q.wholeBelow = wholeR > 0.0 ? below(wholeR * wholeR * scale) : 0;
+    return q;
 }
 
 void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const
@@ -500,6 +588,7 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
     const TexelTileKernels::Boxes boxes = kernels.boxes[radius >= kWholeTileRadius * _typicalTile ? 1 : 0];
     const TexelTileKernels::Texels texels = kernels.texels;
     const Sphere s{center.x, center.y, center.z, radius * radius};
+    const BoxQuery q = LatticeQuery(center, radius);
     uint32_t partial[kBatch + 8], whole[kBatch + 8];
     TexelTileHit hits[2 * kBatch + 8];
     size_t np = 0, nw = 0;
@@ -518,7 +607,7 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
     TexelTileKernels::ListingRun runs[kMaxRuns];
     size_t runCount = 0, pending = 0;
     auto classify = [&] {
-        boxes(*this, runs, runCount, s, partial, np, whole, nw);
+        boxes(*this, runs, runCount, q, partial, np, whole, nw);
         runCount = pending = 0;
     };
     const uint32_t* cellStart = _cellStart.data();

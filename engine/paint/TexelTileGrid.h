@@ -17,6 +17,8 @@
 
 namespace Engine {
 
+struct BoxQuery;
+
 // Texels of one tile inside a sphere.
 struct TexelTileHit {
     uint32_t texel; // top-left texel of the tile
@@ -59,6 +61,7 @@ private:
     friend struct TexelTileKernels;
     using HitSink = void (*)(void* context, const TexelTileHit* hits, size_t count);
     void FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const;
+    BoxQuery LatticeQuery(Vector3 center, float radius) const;
     // The cell holding v along an axis, clamped to the grid (v is finite).
     int CellOf(float v, int axis) const
     {
@@ -77,12 +80,22 @@ private:
 
     std::vector<TileTexels> _texels; // per tile
     std::vector<TileInfo> _info;
-    // Listings of tiles in the cells their boxes overlap, in cell order, as structures of arrays
-    // with unused entries after the last so vector loads past it stay in bounds: the box (min
-    // x, y, z, max x, y, z), and a word with the tile (bits 0-28) and the axes this cell is the
-    // tile's first cell on (bits 29-31), so a query takes each tile from one cell only.
-    std::vector<float> _box[6];
-    std::vector<uint32_t> _listing;
+    // Listings of tiles in the cells their boxes overlap, in cell order, eight to a block of two
+    // cache lines: the box on a lattice of _step over the grid (rounded outwards, so it holds
+    // the tile), and a word with the tile (bits 0-28) and the axes this cell is the tile's first
+    // cell on (bits 29-31), so a query takes each tile from one cell only. 16-bit boxes halve
+    // what a query reads and are tested exactly in integers.
+    struct alignas(64) ListingBlock {
+        uint16_t loXY[16]; // x, y of each listing's low corner
+        uint16_t hiXY[16];
+        uint16_t loZ[8];
+        uint16_t hiZ[8];
+        uint32_t listing[8];
+    };
+    static constexpr int kBlockListings = 8;
+    std::vector<ListingBlock> _blocks;
+    float _step = 1.0f; // lattice spacing of the boxes, a power of two
+    double _invStep = 1.0;
     // Cells ordered x, y, z (z fastest): cells of one (x, y) column are consecutive, so a run
     // of cells along z is one range of listings.
     std::vector<uint32_t> _cellStart;

@@ -116,6 +116,45 @@ TEST(TexelTileGrid, EveryPathFindsExactlyTheTexelsABruteForcePassFinds)
     }
 }
 
+// Boxes are tested on a lattice over the grid: a mesh far from the origin (a coarse float
+// spacing next to the lattice), a tiny one (a fine lattice), and spheres centred outside the
+// lattice that reach in, small and large (the rounded centre is clamped to the lattice).
+TEST(TexelTileGrid, LatticeEdgesFindExactlyTheTexelsABruteForcePassFinds)
+{
+    auto moved = [](const std::shared_ptr<Mesh>& mesh, Vector3 offset, float scale) {
+        std::vector<Vector3> positions = mesh->vertices();
+        for (Vector3& p : positions)
+            p = p * scale + offset;
+        return PaintTest::MakeMesh(positions, mesh->uv(0), mesh->GetTriangles(0));
+    };
+    const MapCase cases[] = {
+        {"box far from the origin", moved(AtlasBox({1.0f, 0.5f, 0.3f}), {3000.0f, -1500.0f, 700.0f}, 1.0f), 64},
+        {"tiny box", moved(AtlasBox({1.0f, 0.5f, 0.3f}), {0.001f, 0.0f, 0.0f}, 1e-4f), 64},
+    };
+    for (const MapCase& c : cases) {
+        const TexelSurfaceMap map = MakeMap(c);
+        ASSERT_GT(map.mappedCount(), 0) << c.name;
+        auto spheres = Spheres(map, 11);
+        const Vector3 mid = map.bounds().center, half = map.bounds().extents;
+        const float extent = map.bounds().size().magnitude();
+        for (const Vector3 dir : {Vector3(1, 0, 0), Vector3(0, -1, 0), Vector3(0, 0, 1), Vector3(-1, 1, -1)})
+            for (const float reach : {0.05f, 0.3f, 2.0f}) {
+                // Centres beyond the box, with radii from a little way in to past the far side.
+                const Vector3 centre = mid + Vector3::Scale(dir, half) * 1.5f;
+                spheres.push_back({centre, extent * 0.25f + extent * reach});
+            }
+        for (size_t i = 0; i < spheres.size(); ++i) {
+            const auto [center, radius] = spheres[i];
+            const std::vector<uint32_t> expected = BruteForce(map, center, radius);
+            for (SimdPath path : kPaths) {
+                if (SimdPathSupported(path)) {
+                    ASSERT_EQ(TileQuery(map, center, radius, path), expected) << c.name << ", " << PathName(path) << ", sphere " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(TexelTileGrid, PositionsOfHitsAreTheTexelPositions)
 {
     const MapCase c{"stretched", AtlasBox({2.0f, 0.3f, 0.8f}), 64};
