@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/JpegTableCheck.h"
-#include "engine/render/PngEmptyChunks.h"
+#include "engine/render/PngImageData.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,7 +43,7 @@ bool IsValid(const Image& image)
 
 std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
 {
-    const std::optional<std::vector<std::uint8_t>> withoutEmptyChunks = PngEmptyChunks::Dropped(bytes);
+    const std::optional<std::vector<std::uint8_t>> withoutEmptyChunks = PngImageData::WithoutEmptyChunks(bytes);
     if (withoutEmptyChunks) bytes = *withoutEmptyChunks;
     if (bytes.empty()) {
         Log::Error("Image decode failed: no data");
@@ -53,7 +53,9 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
         Log::Error("Image decode failed: " + std::to_string(bytes.size()) + " bytes are too many");
         return std::nullopt;
     }
-    if (const std::string problem = JpegTableCheck::Problem(bytes); !problem.empty()) {
+    std::string problem = JpegTableCheck::Problem(bytes);
+    if (problem.empty()) problem = PngImageData::Problem(bytes);
+    if (!problem.empty()) {
         Log::Error("Image decode failed: " + problem);
         return std::nullopt;
     }

@@ -150,10 +150,10 @@ TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
     }
 }
 
-TEST(ImageCodec, EmptyPngImageDataChunksDecodeSafely)
+TEST(ImageCodec, PngImageDataChunksAreCheckedBeforeDecoding)
 {
-    // A PNG may hold image-data chunks of length zero; the decoder copied from a null buffer
-    // when the first one was empty.
+    // The decoder copied from a null buffer when the first image-data chunk was empty, and sized
+    // its buffer by what a chunk claimed before looking at the bytes left.
     const std::vector<std::uint8_t> png = MakeGradient(3, 2)->EncodeToPNG();
     const std::optional<Image> expected = ImageCodec::Decode(png);
     ASSERT_TRUE(expected.has_value());
@@ -162,23 +162,37 @@ TEST(ImageCodec, EmptyPngImageDataChunksDecodeSafely)
         if (std::equal(png.begin() + static_cast<std::ptrdiff_t>(i), png.begin() + static_cast<std::ptrdiff_t>(i + 4), "IDAT"))
             firstData = i - 4; // the chunk starts at its length
     ASSERT_NE(firstData, 0u);
+    const auto before = png.begin() + static_cast<std::ptrdiff_t>(firstData);
     const std::vector<std::uint8_t> emptyChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+
+    std::vector<std::uint8_t> emptyFirst(png.begin(), before);
+    emptyFirst.insert(emptyFirst.end(), emptyChunk.begin(), emptyChunk.end());
+    emptyFirst.insert(emptyFirst.end(), before, png.end());
+    std::vector<std::uint8_t> cutAfterEmpty(png.begin(), before);
+    cutAfterEmpty.insert(cutAfterEmpty.end(), emptyChunk.begin(), emptyChunk.begin() + 8);
+    std::vector<std::uint8_t> claimingHuge = png;
+    claimingHuge[firstData] = 0x68; // about 1.7 GB
+    const std::uint32_t claimed = std::uint32_t{claimingHuge[firstData]} << 24 | std::uint32_t{claimingHuge[firstData + 1]} << 16
+        | std::uint32_t{claimingHuge[firstData + 2]} << 8 | claimingHuge[firstData + 3];
+
     struct Case {
         const char* Name;
-        std::size_t KeptOfChunk; // bytes of the empty chunk inserted before the first image data
-        bool CutAfterIt;
+        const std::vector<std::uint8_t>& Bytes;
         bool Decodes;
+        std::string Error; // empty: any one error
     };
-    for (const Case c : {Case{"whole empty chunk first", 12, false, true}, Case{"cut after an empty chunk's type", 8, true, false}}) {
+    for (const Case& c : {Case{"an empty chunk first", emptyFirst, true, ""},
+                          Case{"cut after an empty chunk's type", cutAfterEmpty, false, ""},
+                          Case{"a chunk claiming more than the data", claimingHuge, false,
+                               "Image decode failed: a PNG image-data chunk claims " + std::to_string(claimed)
+                                   + " bytes, more than the data holds"}}) {
         SCOPED_TRACE(c.Name);
-        std::vector<std::uint8_t> bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(firstData));
-        bytes.insert(bytes.end(), emptyChunk.begin(), emptyChunk.begin() + static_cast<std::ptrdiff_t>(c.KeptOfChunk));
-        if (!c.CutAfterIt) bytes.insert(bytes.end(), png.begin() + static_cast<std::ptrdiff_t>(firstData), png.end());
         LogCapture log;
-        const std::optional<Image> image = ImageCodec::Decode(bytes);
+        const std::optional<Image> image = ImageCodec::Decode(c.Bytes);
         ASSERT_EQ(image.has_value(), c.Decodes);
         if (c.Decodes) EXPECT_EQ(image->Rgba, expected->Rgba);
-        else EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        else if (c.Error.empty()) EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        else EXPECT_TRUE(log.Contains(LogLevel::Error, c.Error));
     }
 }
 
