@@ -63,8 +63,11 @@ bool TablesFit(Cursor& cursor, bool& done)
 
 std::string JpegTableCheck::Problem(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < 2 || bytes[0] != MarkerLead || bytes[1] != StartOfImage) return {};
-    Cursor cursor(bytes.subspan(2));
+    // The decoder takes fill bytes before the start marker too.
+    Cursor cursor(bytes);
+    if (cursor.Byte() != MarkerLead) return {};
+    while (cursor.Peek() == MarkerLead && !cursor.AtEnd()) cursor.Byte();
+    if (cursor.Byte() != StartOfImage) return {};
     while (!cursor.AtEnd()) {
         // Entropy-coded data and stray bytes between segments are passed over to the next marker.
         if (cursor.Byte() != MarkerLead) continue;

@@ -132,9 +132,11 @@ TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
     struct Case {
         const char* Name;
         int Codes; // 0 leaves the table as written
+        bool FillFirst; // the decoder takes fill bytes before the start marker
         bool Refused;
     };
-    for (const Case c : {Case{"as written", 0, false}, Case{"257 codes", 257, true}, Case{"4080 codes", 16 * 255, true}}) {
+    for (const Case c : {Case{"as written", 0, false, false}, Case{"257 codes", 257, false, true},
+                         Case{"4080 codes", 16 * 255, false, true}, Case{"257 codes after fill bytes", 257, true, true}}) {
         SCOPED_TRACE(c.Name);
         std::vector<std::uint8_t> bytes = jpg;
         int left = c.Codes;
@@ -143,6 +145,7 @@ TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
             bytes[counts + length] = static_cast<std::uint8_t>(here);
             left -= here;
         }
+        if (c.FillFirst) bytes.insert(bytes.begin(), {0xFF, 0xFF});
         LogCapture log;
         const std::optional<Image> image = ImageCodec::Decode(bytes);
         EXPECT_EQ(image.has_value(), !c.Refused);
