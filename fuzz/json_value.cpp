@@ -14,7 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Engine::Json::Value value;
     std::string error;
-    if (!Engine::Json::TryParse(text, value, error)) {
+    const bool parsed = Engine::Json::TryParse(text, value, error);
+    // The library's own tree builder is the reference for every text within the depth limit
+    // (short ones only: it takes quadratic time in an object's members).
+    if (size <= 1u << 16 && error.find("nesting deeper than") == std::string::npos) {
+        const Engine::Json::Value reference = Engine::Json::Value::parse(text, nullptr, false);
+        Fuzz::Require(parsed == !reference.is_discarded(), "the text parses exactly when the library parses it");
+        Fuzz::Require(!parsed || value == reference, "the tree is the library's tree");
+    }
+    if (!parsed) {
         Fuzz::Require(!error.empty(), "a failed parse says why");
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "engine/serialize/Json.h"
 
+#include "engine/serialize/JsonTreeBuilder.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -190,18 +192,14 @@ bool TryParse(std::string_view text, Value& out, std::string& error)
 {
     // Writing, copying and reading walk trees recursively, so a hostile file must not nest
     // deeper than any record could.
-    auto limitDepth = [](int depth, Value::parse_event_t event, Value&) {
-        bool opens = event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start;
-        if (opens && depth >= MaxDepth) {
-            std::string message = "nesting deeper than ";
-            message += std::to_string(MaxDepth);
-            message += " levels";
-            throw ReadError(message);
-        }
-        return true;
-    };
     try {
-        out = Value::parse(text.begin(), text.end(), limitDepth);
+        Value parsed;
+        JsonTreeBuilder builder(parsed, MaxDepth);
+        if (!Value::sax_parse(text.begin(), text.end(), &builder)) {
+            error = "the text stopped parsing";
+            return false;
+        }
+        out = std::move(parsed);
         return true;
     } catch (const ReadError& tooDeep) {
         error = tooDeep.Message();
