@@ -259,13 +259,14 @@ struct TexelTileKernels {
         const __m256i bump = _mm256_set1_epi16(static_cast<short>(q.bump)), cap = _mm256_set1_epi16(static_cast<short>(kLatticeCap));
         const __m128i bumpZ = _mm256_castsi256_si128(bump), capZ = _mm256_castsi256_si128(cap);
         const __m256i nearBelow = _mm256_set1_epi32(q.nearBelow), wholeBelow = _mm256_set1_epi32(q.wholeBelow);
-        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4);
+        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zBit = _mm256_set1_epi32(4), eight = _mm256_set1_epi32(8);
         for (const ListingRun& run : std::span(runs, count)) {
             const __m256i needs = _mm256_set1_epi32(static_cast<int>(run.need)), zEnd = _mm256_set1_epi32(static_cast<int>(run.zFirstEnd));
             const __m256i beforeBegin = _mm256_set1_epi32(static_cast<int>(run.begin) - 1), end = _mm256_set1_epi32(static_cast<int>(run.end));
-            for (uint32_t i = run.begin & ~7u; i < run.end; i += 8) {
-                const Grid::ListingBlock& b = blocks[i / Grid::kBlockListings];
-                const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), iota);
+            const uint32_t firstBlock = run.begin / Grid::kBlockListings, endBlock = (run.end + Grid::kBlockListings - 1) / Grid::kBlockListings;
+            __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(firstBlock * Grid::kBlockListings)), iota);
+            for (const Grid::ListingBlock* at = blocks + firstBlock; at != blocks + endBlock; ++at, index = _mm256_add_epi32(index, eight)) {
+                const Grid::ListingBlock& b = *at;
                 const __m256i words = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.listing));
                 const __m256i first = _mm256_or_si256(_mm256_srli_epi32(words, kFirstShift),
                                                       _mm256_and_si256(_mm256_cmpgt_epi32(zEnd, index), zBit));
@@ -507,9 +508,9 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     int exponent = 0;
     std::frexp(std::max({static_cast<double>(span.x), static_cast<double>(span.y), static_cast<double>(span.z)}) / kLatticeSpan, &exponent);
     _step = std::ldexp(1.0f, std::max(exponent, -100));
-    _invStep = 1.0 / _step;
+    _invStep = 1.0f / _step;
     auto onLattice = [&](float v, int a, double outwards) {
-        const double steps = (static_cast<double>(v) - _origin[a]) * _invStep;
+        const double steps = (static_cast<double>(v) - _origin[a]) / _step;
         return static_cast<uint16_t>(std::clamp(outwards < 0 ? std::floor(steps) - 1.0 : std::ceil(steps) + 1.0, 0.0, kLatticeMax));
     };
     _blocks.assign((listings + kBlockListings - 1) / kBlockListings, ListingBlock{});
@@ -542,14 +543,16 @@ BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius) const
     // centre, and boxes within R (1 - 1e-5) - e of it hold only texels that pass.
     BoxQuery q{};
     const float c[3] = {center.x, center.y, center.z};
-    double e2 = 0.0;
+    // Steps in float are off by 2^-8 of a step plus a float epsilon of the offset at most; the
+    // sum of the axes' offsets bounds their length.
+    double offsets = 0.0;
     for (int a = 0; a < 3; ++a) {
-        const double steps = (static_cast<double>(c[a]) - _origin[a]) * _invStep;
-        const auto point = static_cast<uint16_t>(std::clamp(steps, 0.0, kLatticeMax) + 0.5);
+        const float steps = (c[a] - _origin[a]) * _invStep;
+        const auto point = static_cast<uint16_t>(std::clamp(steps, 0.0f, static_cast<float>(kLatticeMax)) + 0.5f);
         q.c[a] = point;
-        e2 += (steps - point) * (steps - point);
+        offsets += std::fabs(static_cast<double>(steps) - point);
     }
-    const double e = std::sqrt(e2) + 0.01, r = static_cast<double>(radius) * _invStep;
+    const double e = offsets * (1.0 + 1e-5) + 0.02, r = static_cast<double>(radius) * _invStep;
     const double nearR = r * (1.0 + 1e-5) + e, wholeR = r * (1.0 - 1e-5) - e;
     // Far components above the cap only occur beyond these radii, so capping them changes nothing.
     q.shift = wholeR < 16000.0 ? 0u : 2u;

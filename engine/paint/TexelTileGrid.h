@@ -95,7 +95,7 @@ private:
     static constexpr int kBlockListings = 8;
     std::vector<ListingBlock> _blocks;
     float _step = 1.0f; // lattice spacing of the boxes, a power of two
-    double _invStep = 1.0;
+    float _invStep = 1.0f;
     // Cells ordered x, y, z (z fastest): cells of one (x, y) column are consecutive, so a run
     // of cells along z is one range of listings.
     std::vector<uint32_t> _cellStart;
