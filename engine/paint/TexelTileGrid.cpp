@@ -53,6 +53,7 @@ struct Sphere {
 
 constexpr uint32_t kLatticeCap = 16384;
 constexpr double kLatticeMax = 65535.0;
+constexpr float kLatticeMaxF = 65535.0f;
 // A box edge spans at most this many lattice steps, leaving room for outward rounding.
 constexpr double kLatticeSpan = 65000.0;
 
@@ -536,7 +537,7 @@ TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> map
     }
 }
 
-BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius) const
+BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius, bool whole) const
 {
     // Rounding the centre moves it by e steps at most; the texel test passes only within
     // radius x (1 + 3 float epsilons), so near boxes lie within R (1 + 1e-5) + e of the rounded
@@ -545,22 +546,27 @@ BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius) const
     const float c[3] = {center.x, center.y, center.z};
     // Steps in float are off by 2^-8 of a step plus a float epsilon of the offset at most; the
     // sum of the axes' offsets bounds their length.
-    double offsets = 0.0;
+    float offsets = 0.0f;
     for (int a = 0; a < 3; ++a) {
         const float steps = (c[a] - _origin[a]) * _invStep;
-        const auto point = static_cast<uint16_t>(std::clamp(steps, 0.0f, static_cast<float>(kLatticeMax)) + 0.5f);
-        q.c[a] = point;
-        offsets += std::fabs(static_cast<double>(steps) - point);
+        const float inside = steps > 0.0f ? (steps < kLatticeMaxF ? steps : kLatticeMaxF) : 0.0f;
+        const int point = static_cast<int>(inside + 0.5f);
+        q.c[a] = static_cast<uint16_t>(point);
+        offsets += std::fabs(steps - static_cast<float>(point));
     }
-    const double e = offsets * (1.0 + 1e-5) + 0.02, r = static_cast<double>(radius) * _invStep;
-    const double nearR = r * (1.0 + 1e-5) + e, wholeR = r * (1.0 - 1e-5) - e;
+    // Float sums of the offsets are off by a few float epsilons of them.
+    const double e = static_cast<double>(offsets) * (1.0 + 1e-5) + 0.02, r = static_cast<double>(radius) * _invStep;
+    // Squares are whole numbers: below the floor of the limit plus one is at most the limit.
+    auto below = [](double limit2) { return static_cast<int32_t>(std::min(limit2, 2147483646.0)) + 1; };
+    const double nearR = r * (1.0 + 1e-5) + e;
+    q.nearBelow = below(nearR * nearR);
+    if (!whole)
+        return q;
+    const double wholeR = r * (1.0 - 1e-5) - e;
     // Far components above the cap only occur beyond these radii, so capping them changes nothing.
     q.shift = wholeR < 16000.0 ? 0u : 2u;
     q.bump = q.shift != 0 ? 1u : 0u;
     const double scale = q.shift != 0 ? 1.0 / 16.0 : 1.0;
-    // Squares are whole numbers: below the floor of the limit plus one is at most the limit.
-    auto below = [](double limit2) { return static_cast<int32_t>(std::min(limit2, 2147483646.0)) + 1; };
-    q.nearBelow = below(nearR * nearR);
     q.wholeBelow = wholeR > 0.0 ? below(wholeR * wholeR * scale) : 0;
     return q;
 }
@@ -588,10 +594,11 @@ void TexelTileGrid::FindHits(Vector3 center, float radius, SimdPath path, HitSin
     }
 
     const TexelTileKernels::Kernels& kernels = TexelTileKernels::Select(path);
-    const TexelTileKernels::Boxes boxes = kernels.boxes[radius >= kWholeTileRadius * _typicalTile ? 1 : 0];
+    const bool findWhole = radius >= kWholeTileRadius * _typicalTile;
+    const TexelTileKernels::Boxes boxes = kernels.boxes[findWhole ? 1 : 0];
     const TexelTileKernels::Texels texels = kernels.texels;
     const Sphere s{center.x, center.y, center.z, radius * radius};
-    const BoxQuery q = LatticeQuery(center, radius);
+    const BoxQuery q = LatticeQuery(center, radius, findWhole);
     uint32_t partial[kBatch + 8], whole[kBatch + 8];
     TexelTileHit hits[2 * kBatch + 8];
     size_t np = 0, nw = 0;

@@ -61,7 +61,8 @@ private:
     friend struct TexelTileKernels;
     using HitSink = void (*)(void* context, const TexelTileHit* hits, size_t count);
     void FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const;
-    BoxQuery LatticeQuery(Vector3 center, float radius) const;
+    // The sphere on the boxes' lattice; the limit for whole tiles only when whole is set.
+    BoxQuery LatticeQuery(Vector3 center, float radius, bool whole) const;
     // The cell holding v along an axis, clamped to the grid (v is finite).
     int CellOf(float v, int axis) const
     {
