@@ -199,6 +199,17 @@ TEST(ImageCodec, PngImageDataChunksAreCheckedBeforeDecoding)
     }
 }
 
+TEST(ImageCodec, CorruptJpegCoefficientsPastIntDecodeWithoutUndefinedBehaviour)
+{
+    // A fuzzed JPEG whose DC coefficients add up past the range of int; the decoder's multiply
+    // overflowed (undefined behaviour) before its translation unit was built to wrap.
+    LogCapture log;
+    const std::string path = std::string(DETAILER_SOURCE_DIR) + "/tests/engine/render/fixtures/jpeg_dc_past_int.jpg";
+    const std::optional<Image> image = ImageCodec::ReadFile(path);
+    if (image) EXPECT_EQ(image->Rgba.size(), static_cast<std::size_t>(image->Width) * image->Height * 4);
+    else EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 TEST(ImageCodec, WritesAndReadsPngFiles)
 {
     TestSupport::TempFolder folder;
