@@ -20,6 +20,10 @@ struct GameSettings {
     bool Sfx = true;
     // Name of a language of the localization table; none until first-run detection sets it.
     std::optional<std::string> Language;
+
+    // A hand-edited or corrupt file may name a quality level that does not exist: it reads as
+    // Medium (logged), since applying it would fail on every change of an option.
+    void OnAfterRead();
 };
 DETAILER_SERIALIZE(GameSettings, QualitySettings, Vibrations, Music, Sfx, Language)
 

@@ -79,6 +79,29 @@ TEST_F(SettingsTest, UnreadableFileGivesFirstRunSettings)
                 log().Count(Engine::LogLevel::Error) + log().Count(Engine::LogLevel::Warning) > 0);
 }
 
+TEST_F(SettingsTest, UnknownQualityLevelsReadAsMediumWithAnError)
+{
+    struct Case {
+        int level;
+        EQualitySettings expected;
+        bool known;
+    };
+    for (Case c : {Case{2, EQualitySettings::High, true}, Case{0, EQualitySettings::Low, true}, Case{3, EQualitySettings::Medium, false},
+                   Case{-1, EQualitySettings::Medium, false}, Case{2147483647, EQualitySettings::Medium, false}}) {
+        SCOPED_TRACE(c.level);
+        {
+            std::ofstream file(SettingsFile());
+            file << R"({ "QualitySettings": )" << c.level << R"(, "Music": false })";
+        }
+        log().Clear();
+        GameSettingsManager& manager = Boot(8192);
+        EXPECT_EQ(manager.Settings().QualitySettings, c.expected);
+        EXPECT_FALSE(manager.Settings().Music) << "the rest of the file is kept";
+        const std::string error = "[settings.cfg] Unknown quality level " + std::to_string(c.level) + ", using Medium";
+        EXPECT_EQ(log().Contains(Engine::LogLevel::Error, error), !c.known);
+    }
+}
+
 class QualityTest : public SettingsTest {
 protected:
     using Pipeline = QualitySettingsController::Pipeline;
