@@ -1,6 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/JpegDecoder.h"
 #include "engine/render/JpegTableCheck.h"
 #include "engine/render/PngImageData.h"
 
@@ -13,7 +14,6 @@
 // The one translation unit that carries the stb implementations.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -39,6 +39,31 @@ bool IsValid(const Image& image)
         && image.Rgba.size() == static_cast<std::size_t>(image.Width) * image.Height * 4;
 }
 
+// Logs the refusal of a picture whose pixels would take too much memory.
+bool IsTooLarge(int width, int height)
+{
+    if (width <= MaxDecodedSide && height <= MaxDecodedSide && static_cast<long long>(width) * height <= MaxDecodedPixels)
+        return false;
+    Log::Error("Image decode failed: " + std::to_string(width) + " x " + std::to_string(height) + " is too large a picture");
+    return true;
+}
+
+std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes)
+{
+    const JpegDecoder::Result size = JpegDecoder::ReadSize(bytes);
+    if (size.Succeeded && IsTooLarge(size.Width, size.Height)) return std::nullopt;
+    JpegDecoder::Result decoded = JpegDecoder::Decode(bytes);
+    if (!decoded.Succeeded) {
+        Log::Error("Image decode failed: " + decoded.Error);
+        return std::nullopt;
+    }
+    Image image;
+    image.Width = decoded.Width;
+    image.Height = decoded.Height;
+    image.Rgba = std::move(decoded.Rgba);
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
@@ -59,17 +84,13 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
         Log::Error("Image decode failed: " + problem);
         return std::nullopt;
     }
+    if (JpegDecoder::LooksLikeJpeg(bytes)) return DecodeJpeg(bytes);
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) != 0
-        && (width > MaxDecodedSide || height > MaxDecodedSide
-            || static_cast<long long>(width) * height > MaxDecodedPixels)) {
-        Log::Error("Image decode failed: " + std::to_string(width) + " x " + std::to_string(height)
-                   + " is too large a picture");
+    if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) != 0 && IsTooLarge(width, height))
         return std::nullopt;
-    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (pixels == nullptr) {
         Log::Error(std::string("Image decode failed: ") + stbi_failure_reason());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -199,15 +201,37 @@ TEST(ImageCodec, PngImageDataChunksAreCheckedBeforeDecoding)
     }
 }
 
-TEST(ImageCodec, CorruptJpegCoefficientsPastIntDecodeWithoutUndefinedBehaviour)
+TEST(ImageCodec, FuzzedJpegsDecodeOrFailWithOneErrorAndNoUndefinedBehaviour)
 {
-    // A fuzzed JPEG whose DC coefficients add up past the range of int; the decoder's multiply
-    // overflowed (undefined behaviour) before its translation unit was built to wrap.
+    // Fuzzed pictures on which a header-only decoder overflowed an int, shifted past 31 bits
+    // and read outside its tables; the sanitizers of the test build watch the decoding.
+    for (const char* name : {"jpeg_dc_past_int", "jpeg_corrupt_1", "jpeg_corrupt_2", "jpeg_corrupt_3", "jpeg_corrupt_4",
+                             "jpeg_corrupt_5", "jpeg_corrupt_6"}) {
+        LogCapture log;
+        const std::string path = std::string(DETAILER_SOURCE_DIR) + "/tests/engine/render/fixtures/" + name + ".jpg";
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        const std::optional<Image> image = ImageCodec::ReadFile(path);
+        if (image) {
+            EXPECT_EQ(image->Rgba.size(), static_cast<std::size_t>(image->Width) * image->Height * 4) << name;
+        } else {
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << name;
+        }
+    }
+}
+
+TEST(ImageCodec, BrokenJpegsAreRefusedWithTheDecodersReason)
+{
+    Texture2D source(16, 16);
+    source.Fill(Color32(200, 100, 50, 255));
+    const std::vector<std::uint8_t> jpg = source.EncodeToJPG(90);
+    ASSERT_GT(jpg.size(), 100u);
     LogCapture log;
-    const std::string path = std::string(DETAILER_SOURCE_DIR) + "/tests/engine/render/fixtures/jpeg_dc_past_int.jpg";
-    const std::optional<Image> image = ImageCodec::ReadFile(path);
-    if (image) EXPECT_EQ(image->Rgba.size(), static_cast<std::size_t>(image->Width) * image->Height * 4);
-    else EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    const std::vector<std::uint8_t> cut(jpg.begin(), jpg.begin() + 20); // the header stops short
+    EXPECT_FALSE(ImageCodec::Decode(cut).has_value());
+    const std::vector<std::string> errors = log.Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Image decode failed: ", 0), 0u) << errors[0];
+    EXPECT_GT(errors[0].size(), std::string("Image decode failed: ").size()) << "the reason is given";
 }
 
 TEST(ImageCodec, WritesAndReadsPngFiles)
