@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/JpegDecoder.h"
-#include "engine/render/JpegTableCheck.h"
 #include "engine/render/PngImageData.h"
 
 #include <algorithm>
@@ -78,9 +77,7 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
         Log::Error("Image decode failed: " + std::to_string(bytes.size()) + " bytes are too many");
         return std::nullopt;
     }
-    std::string problem = JpegTableCheck::Problem(bytes);
-    if (problem.empty()) problem = PngImageData::Problem(bytes);
-    if (!problem.empty()) {
+    if (const std::string problem = PngImageData::Problem(bytes); !problem.empty()) {
         Log::Error("Image decode failed: " + problem);
         return std::nullopt;
     }

@@ -122,7 +122,7 @@ TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
 TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
 {
     // A real JPEG whose first Huffman table is changed to claim more codes than a table holds;
-    // the decoder would write them past the table's end.
+    // a decoder that trusts the count writes them past the table's end.
     Texture2D source(8, 8);
     source.Fill(Color32(200, 100, 50, 255));
     const std::vector<std::uint8_t> jpg = source.EncodeToJPG(90);
@@ -151,7 +151,11 @@ TEST(ImageCodec, JpegsWhoseHuffmanTablesClaimTooManyCodesAreRefused)
         LogCapture log;
         const std::optional<Image> image = ImageCodec::Decode(bytes);
         EXPECT_EQ(image.has_value(), !c.Refused);
-        EXPECT_EQ(log.Contains(LogLevel::Error, "Image decode failed: a JPEG Huffman table holds more than 256 codes"), c.Refused);
+        const std::vector<std::string> errors = log.Lines(LogLevel::Error);
+        ASSERT_EQ(errors.size(), c.Refused ? 1u : 0u);
+        if (c.Refused) {
+            EXPECT_EQ(errors[0].rfind("Image decode failed: ", 0), 0u) << errors[0];
+        }
     }
 }
 
