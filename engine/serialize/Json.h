@@ -41,22 +41,22 @@ bool FromJson(const Value& json, T& out, std::string& error)
 // Pretty text is indented with 4 spaces, one member per line.
 std::string ToString(const Value& json, bool pretty = true);
 
-// Written straight to text, without building a tree.
-template <typename T>
-std::string ToString(const T& value, bool pretty = true)
-{
-    TextWriter writer(pretty);
-    Json::WriteText(value, writer);
-    return writer.Take();
-}
-
-// The same text into out, replacing what it held but keeping its room.
+// Written straight to text into out, without building a tree; replaces what out held but
+// keeps its room, so a caller writing often reuses it.
 template <typename T>
 void WriteString(const T& value, std::string& out, bool pretty = true)
 {
     TextWriter writer(pretty, std::move(out));
     Json::WriteText(value, writer);
     out = writer.Take();
+}
+
+template <typename T>
+std::string ToString(const T& value, bool pretty = true)
+{
+    std::string out;
+    WriteString(value, out, pretty);
+    return out;
 }
 
 // Deepest nesting of objects and arrays a text may have.
