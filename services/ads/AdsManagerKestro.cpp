@@ -47,6 +47,8 @@ void AdsManagerKestro::Inject(Engine::DiContainer& container) { _inputGate = con
 
 void AdsManagerKestro::Awake() { InitializeKestro(); }
 
+void AdsManagerKestro::OnDestroy() { kestro::Kestro::Reset(); }
+
 void AdsManagerKestro::InitializeKestro()
 {
     const KestroAdsSettings settings = _settings ? *_settings : KestroAdsSettings::Load();

@@ -27,6 +27,9 @@ public:
     // The input gate, when bound, learns of the ad window.
     void Inject(Engine::DiContainer& container) override;
     void Awake() override;
+    // The SDK's run started here ends here: a game booted again in the same process (tests)
+    // starts the SDK afresh instead of being refused.
+    void OnDestroy() override;
 
     std::shared_ptr<ShowAdContext> ShowInterstitial() override;
     std::shared_ptr<ShowAdContext> ForceShowInterstitial() override;

@@ -1,7 +1,9 @@
 #pragma once
 // The service SDK as the rest of the game sees it: started once with an application key, it
 // fetches the remote configuration and then builds and owns its parts (ad-network groups,
-// content cache, cross promotion) and starts the interstitial pacing layer.
+// content cache, cross promotion) and starts the interstitial pacing layer. Its state belongs
+// to the SDK's run (KestroRuntime), which Reset ends.
+#include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "services/kestro/AdsNetworks/SupportedAds.h"
 #include "services/kestro/Config/Configuration.h"
@@ -34,12 +36,37 @@ class KestroRoutineRunner;
 
 class Kestro {
 public:
+    // Shows the data-use notice (the game's native dialog).
+    using DialogPresenter = std::function<void(const std::string& title, const std::string& message, const std::string& firstButton,
+                                               const std::string& secondButton, std::function<void(int buttonIndex)> onButton)>;
+
+    // One run of the facade: the configuration, the parts built from it, its events and its
+    // persistent objects, kept by KestroRuntime.
+    struct State {
+        bool InitializeCalled = false;
+        bool Initialized = false;
+        bool DebugMode = false;
+        bool IsAgeRestrictedUser = false;
+        std::unique_ptr<Config::Configuration> Configuration;
+        std::unique_ptr<AdsNetworks::AdsNetworksSystem> AdsNetworksSystem;
+        std::unique_ptr<Content::ContentManager> ContentManager;
+        std::unique_ptr<CrossPromo::CrossPromoManager> CrossPromoManager;
+        Engine::Event<bool> OnInitializationCompleted;
+        Engine::Event<> OnContentDownloaded;
+        Engine::Event<> OnCrossPromoReady;
+        Engine::Ref<Utils::KestroDataDownloader> DataDownloader;
+        Engine::Ref<Utils::KestroRoutineRunner> RoutineRunner;
+        DialogPresenter Presenter;
+        std::function<void(const std::string& url)> OpenUrl;
+    };
+
     // ---- start and state
+    // Once per run: a second call is refused with a logged error.
     static void Initialize(const std::string& appKey, bool debugMode);
-    static bool Initialized() { return _initialized; }
-    static bool DebugMode() { return _debugMode; }
-    static bool IsAgeRestrictedUser() { return _isAgeRestrictedUser; }
-    static void SetIsAgeRestrictedUser(bool value) { _isAgeRestrictedUser = value; }
+    static bool Initialized();
+    static bool DebugMode();
+    static bool IsAgeRestrictedUser();
+    static void SetIsAgeRestrictedUser(bool value);
     static bool EnableInfoLogs();
     static void SetEnableInfoLogs(bool value);
     static bool EnableErrorLogs();
@@ -47,15 +74,15 @@ public:
     // The configuration's application key; empty while there is none.
     static std::string AppKey();
 
-    static Engine::Event<bool> OnInitializationCompleted;
-    static Engine::Event<> OnContentDownloaded;
-    static Engine::Event<> OnCrossPromoReady;
+    static Engine::Event<bool>& OnInitializationCompleted();
+    static Engine::Event<>& OnContentDownloaded();
+    static Engine::Event<>& OnCrossPromoReady();
 
     // The configuration downloader's result; raised frames after Initialize.
     static void OnDownloadConfigCompleted(const Config::DownloadConfigResult& result);
 
     // ---- remote metadata
-    static Config::MetadataView Metadata() { return Config::MetadataView(_configuration.get()); }
+    static Config::MetadataView Metadata();
     static bool HasMetadataKey(std::string_view key) { return Metadata().HasKey(key); }
     static std::optional<std::string> GetMetadataValueRaw(std::string_view key) { return Metadata().GetRaw(key); }
     template <typename T>
@@ -78,7 +105,7 @@ public:
 
     // ---- content
     // The content manager exists; says nothing about finished downloads.
-    static bool IsContentManagerReady() { return _contentManager != nullptr; }
+    static bool IsContentManagerReady();
     static std::optional<Content::ContentAsset> GetAsset(const std::string& id);
     static std::string GetUrlFromFilePath(const std::string& filePath);
 
@@ -88,9 +115,7 @@ public:
     static void CrossPromoAdClicked(const std::shared_ptr<CrossPromo::CrossPromoData>& data);
 
     // ---- privacy notice
-    // Shows the data-use notice through the presenter (the game's native dialog); always true.
-    using DialogPresenter = std::function<void(const std::string& title, const std::string& message, const std::string& firstButton,
-                                               const std::string& secondButton, std::function<void(int buttonIndex)> onButton)>;
+    // Shows the data-use notice through the presenter; always true.
     static void SetDialogPresenter(DialogPresenter presenter, std::function<void(const std::string& url)> openUrl);
     static bool ShowGdprWindow();
 
@@ -98,17 +123,9 @@ public:
     static Utils::KestroDataDownloader* DataDownloader();
     static Utils::KestroRoutineRunner* RoutineRunner();
 
-    // A new run: drops every part and all state (tests).
+    // Ends the run: destroys the SDK's runtime (every part, setting, table and subscriber, and
+    // the persistent objects with their routines); the next call starts a new run from nothing.
     static void Reset();
-
-private:
-    static bool _initialized;
-    static bool _debugMode;
-    static bool _isAgeRestrictedUser;
-    static std::unique_ptr<Config::Configuration> _configuration;
-    static std::unique_ptr<AdsNetworks::AdsNetworksSystem> _adsNetworksSystem;
-    static std::unique_ptr<Content::ContentManager> _contentManager;
-    static std::unique_ptr<CrossPromo::CrossPromoManager> _crossPromoManager;
 };
 
 } // namespace kestro

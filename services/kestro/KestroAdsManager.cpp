@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "services/kestro/Kestro.h"
+#include "services/kestro/KestroRuntime.h"
 #include "services/kestro/KestroSettings.h"
 #include "services/kestro/Utils/Logger.h"
 
@@ -35,49 +36,51 @@ Capability* FindByName(const std::vector<Capability*>& adapters, const std::map<
     return nullptr;
 }
 
+KestroAdsManager::State& Run() { return KestroRuntime::Current().Pacing; }
+
 } // namespace
 
-bool KestroAdsManager::_initialized = false;
-Ads::AdsManagerCachedComponentsBundle KestroAdsManager::_cachedComponents;
-std::map<std::string, std::type_index> KestroAdsManager::IdMap;
-std::map<std::string, float> KestroAdsManager::NextInterstitialsTimesMap;
-std::function<float()> KestroAdsManager::_now;
+bool KestroAdsManager::Initialized() { return Run().Initialized; }
 
-float KestroAdsManager::Now() { return _now ? _now() : Engine::Time::time(); }
+float KestroAdsManager::Now()
+{
+    const auto& timeSource = Run().TimeSource;
+    return timeSource ? timeSource() : Engine::Time::time();
+}
 
-void KestroAdsManager::SetTimeSource(std::function<float()> now) { _now = std::move(now); }
+void KestroAdsManager::SetTimeSource(std::function<float()> now) { Run().TimeSource = std::move(now); }
 
 void KestroAdsManager::Initialize()
 {
     Ads::AdsManager::Initialize();
-    if (_initialized)
+    if (Run().Initialized)
         return;
     if (!Kestro::Initialized()) {
         Logger::Error("kestro plugin is not initialized! Call Kestro.Initialize first.");
         return;
     }
-    _cachedComponents = Ads::AdsManager::GetCachedComponentsBundle();
-    _initialized = true;
+    Run().CachedComponents = Ads::AdsManager::GetCachedComponentsBundle();
+    Run().Initialized = true;
     Logger::Info("KestroAdsManagers successfully initialized");
 }
 
 void KestroAdsManager::SetIdForAd(const std::string& id, std::type_index type)
 {
-    if (IdMap.contains(id)) {
+    if (Run().IdMap.contains(id)) {
         Logger::Error(id + " is already set!");
         return;
     }
-    IdMap.emplace(id, type);
+    Run().IdMap.emplace(id, type);
 }
 
 Ads::IHasInterstitial* KestroAdsManager::GetInterstitialNetworkByName(const std::string& name)
 {
-    return FindByName(_cachedComponents.InterstitialsNetworks, IdMap, name);
+    return FindByName(Run().CachedComponents.InterstitialsNetworks, Run().IdMap, name);
 }
 
 Ads::IHasRewardedVideo* KestroAdsManager::GetRewardedNetworkByName(const std::string& name)
 {
-    return FindByName(_cachedComponents.RewardedVideos, IdMap, name);
+    return FindByName(Run().CachedComponents.RewardedVideos, Run().IdMap, name);
 }
 
 float KestroAdsManager::GetInterstitialDelay(const std::string& location)
@@ -98,26 +101,27 @@ float KestroAdsManager::CalculateNextInterstitialTimeForLocation(const std::stri
 
 void KestroAdsManager::ResetInterstitialTimer(const std::string& location)
 {
-    NextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
+    Run().NextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
 }
 
 bool KestroAdsManager::CanShowInterstitial(const std::string& location)
 {
-    if (!NextInterstitialsTimesMap.contains(location)) {
+    auto& times = Run().NextInterstitialsTimesMap;
+    if (!times.contains(location)) {
         // The first allowed time is absolute game time, not now plus a pause.
-        NextInterstitialsTimesMap[location] =
-            GetInterstitialDelay(location) < 0.0f
-                ? -1.0f
-                : static_cast<float>(Kestro::GetMetadataValue<int>(KestroSettings::InterstitialFirstBootKey, 60));
+        times[location] = GetInterstitialDelay(location) < 0.0f
+                              ? -1.0f
+                              : static_cast<float>(Kestro::GetMetadataValue<int>(KestroSettings::InterstitialFirstBootKey, 60));
     }
-    const float next = NextInterstitialsTimesMap[location];
+    const float next = times[location];
     return Now() >= next && next >= 0.0f;
 }
 
 float KestroAdsManager::GetInterstitialTimeLeftToShow(const std::string& location)
 {
-    const auto it = NextInterstitialsTimesMap.find(location);
-    if (it == NextInterstitialsTimesMap.end())
+    const auto& times = Run().NextInterstitialsTimesMap;
+    const auto it = times.find(location);
+    if (it == times.end())
         return -1.0f;
     const float left = it->second - Now();
     return left > 0.0f ? left : 0.0f;
@@ -125,12 +129,12 @@ float KestroAdsManager::GetInterstitialTimeLeftToShow(const std::string& locatio
 
 void KestroAdsManager::LogNotReady(const std::string& location)
 {
-    Logger::Info(Engine::Format("Interstitial {0} is not ready! {1}s to display ad", location, NextInterstitialsTimesMap[location] - Now()));
+    Logger::Info(Engine::Format("Interstitial {0} is not ready! {1}s to display ad", location, Run().NextInterstitialsTimesMap[location] - Now()));
 }
 
 bool KestroAdsManager::ShowInterstitial(const Ads::AdAction& onCompleted, const Ads::AdAction& onFailed, const std::string& location)
 {
-    if (!_initialized) {
+    if (!Run().Initialized) {
         Logger::Info("KestroAdsManager is not initialized!");
         return ShowDefaultInterstitial(onCompleted, onFailed, GameoverLocation);
     }
@@ -160,7 +164,7 @@ bool KestroAdsManager::ShowDefaultInterstitial(const Ads::AdAction& onCompleted,
 {
     if (CanShowInterstitial(location)) {
         // The pause restarts with the attempt, shown or not.
-        NextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
+        Run().NextInterstitialsTimesMap[location] = CalculateNextInterstitialTimeForLocation(location);
         return Ads::AdsManager::ShowInterstitial(onCompleted, onFailed);
     }
     if (onFailed)
@@ -170,7 +174,7 @@ bool KestroAdsManager::ShowDefaultInterstitial(const Ads::AdAction& onCompleted,
 
 bool KestroAdsManager::HasInterstitial(const std::string& location)
 {
-    if (!_initialized)
+    if (!Run().Initialized)
         return Ads::AdsManager::HasInterstitial();
     if (!CanShowInterstitial(location)) {
         LogNotReady(location);
@@ -187,7 +191,7 @@ bool KestroAdsManager::HasInterstitial(const std::string& location)
 
 bool KestroAdsManager::ShowRewardedVideo(const Ads::AdAction& onCompleted, const Ads::AdAction& onFailed)
 {
-    if (!_initialized) {
+    if (!Run().Initialized) {
         Logger::Info("KestroManager is not initialized!");
         return Ads::AdsManager::ShowRewardedVideo(onCompleted, onFailed);
     }
@@ -212,7 +216,7 @@ bool KestroAdsManager::ShowRewardedVideo(const Ads::AdAction& onCompleted, const
 
 bool KestroAdsManager::HasRewardedVideo()
 {
-    if (!_initialized)
+    if (!Run().Initialized)
         return Ads::AdsManager::HasRewardedVideo();
     const auto networks = Kestro::GetSupportedAdsNetworksForType(RewardedType);
     if (!networks)
@@ -221,15 +225,6 @@ bool KestroAdsManager::HasRewardedVideo()
         if (auto* adapter = GetRewardedNetworkByName(network.NetworkName); adapter != nullptr && adapter->HasRewardedVideo())
             return true;
     return false;
-}
-
-void KestroAdsManager::Reset()
-{
-    _initialized = false;
-    _cachedComponents = {};
-    IdMap.clear();
-    NextInterstitialsTimesMap.clear();
-    _now = nullptr;
 }
 
 } // namespace kestro

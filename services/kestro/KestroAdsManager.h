@@ -16,8 +16,17 @@ class KestroAdsManager {
 public:
     static constexpr int MaxShowTries = 10;
 
+    // One run's pacing, adapter registrations and cached adapter lists, kept by KestroRuntime.
+    struct State {
+        bool Initialized = false;
+        Ads::AdsManagerCachedComponentsBundle CachedComponents;
+        std::map<std::string, std::type_index> IdMap;
+        std::map<std::string, float> NextInterstitialsTimesMap;
+        std::function<float()> TimeSource; // none: the engine's frame time
+    };
+
     static void Initialize();
-    static bool Initialized() { return _initialized; }
+    static bool Initialized();
 
     // Networks of this name in the configuration are served by the adapter class type.
     static void SetIdForAd(const std::string& id, std::type_index type);
@@ -48,18 +57,10 @@ public:
 
     // Game time in seconds since the run started; the engine's frame time unless a test sets one.
     static void SetTimeSource(std::function<float()> now);
-    // A new run: empty pause map and registrations, not initialised (tests).
-    static void Reset();
 
 private:
     static float Now();
     static void LogNotReady(const std::string& location);
-
-    static bool _initialized;
-    static Ads::AdsManagerCachedComponentsBundle _cachedComponents;
-    static std::map<std::string, std::type_index> IdMap;
-    static std::map<std::string, float> NextInterstitialsTimesMap;
-    static std::function<float()> _now;
 };
 
 } // namespace kestro

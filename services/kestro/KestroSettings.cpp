@@ -1,15 +1,13 @@
 #include "services/kestro/KestroSettings.h"
 
+#include "services/kestro/KestroRuntime.h"
+
 #include <utility>
 
 namespace kestro {
 namespace {
 
-KestroHosts& CurrentHosts()
-{
-    static KestroHosts hosts;
-    return hosts;
-}
+KestroHosts& CurrentHosts() { return KestroRuntime::Current().Hosts; }
 
 // The templates are format patterns: a brace in a host setting is a literal character, not a
 // placeholder that would make formatting throw.

@@ -1,6 +1,6 @@
 #pragma once
-// The SDK's constants. The hosts and the privacy page are settings of the game (content/config);
-// the templates below are built from them.
+// The SDK's constants. The hosts and the privacy page are settings of the game (content/config),
+// kept by the SDK's run (KestroRuntime); the templates below are built from them.
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "services/kestro/Ads/AdsNetworkMediation.h"
 #include "services/kestro/Ads/AdsNetworkVendor.h"
+#include "services/kestro/KestroRuntime.h"
 #include "services/kestro/Utils/ListExtensions.h"
 #include "services/kestro/Utils/Logger.h"
 
@@ -23,88 +24,87 @@ bool ShowOnAny(const std::vector<Network*>& networks, const AdAction& onFailed, 
     return false;
 }
 
-} // namespace
+AdsManager::State& Run() { return KestroRuntime::Current().Ads; }
 
-bool AdsManager::_initialized = false;
-std::vector<AdsManager::AdsNetworkFactory> AdsManager::_factories = AdsManager::DefaultAdsNetworks();
-std::vector<std::unique_ptr<IAdsNetwork>> AdsManager::_adsNetworks;
-std::vector<IHasInterstitial*> AdsManager::_interstitialNetworks;
-std::vector<IHasRewardedVideo*> AdsManager::_rewardingNetworks;
-std::vector<IHasBanner*> AdsManager::_networksWithBanner;
+} // namespace
 
 std::vector<AdsManager::AdsNetworkFactory> AdsManager::DefaultAdsNetworks()
 {
     return {[] { return std::make_unique<AdsNetworkVendor>(); }, [] { return std::make_unique<AdsNetworkMediation>(); }};
 }
 
-void AdsManager::SetAdsNetworkFactories(std::vector<AdsNetworkFactory> factories) { _factories = std::move(factories); }
+void AdsManager::SetAdsNetworkFactories(std::vector<AdsNetworkFactory> factories) { Run().Factories = std::move(factories); }
+
+bool AdsManager::Initialized() { return Run().Initialized; }
 
 void AdsManager::Initialize()
 {
-    if (_initialized)
+    State& state = Run();
+    if (state.Initialized)
         return;
-    CreateAdsNetworks();
-    CacheComponents();
-    for (auto& network : _adsNetworks)
+    CreateAdsNetworks(state);
+    CacheComponents(state);
+    for (auto& network : state.AdsNetworks)
         network->Initialize();
-    _initialized = true;
+    state.Initialized = true;
 }
 
-void AdsManager::CreateAdsNetworks()
+void AdsManager::CreateAdsNetworks(State& state)
 {
-    _adsNetworks.clear();
-    for (const auto& factory : _factories)
-        _adsNetworks.push_back(factory());
+    state.AdsNetworks.clear();
+    for (const auto& factory : state.Factories)
+        state.AdsNetworks.push_back(factory());
 }
 
-void AdsManager::CacheComponents()
+void AdsManager::CacheComponents(State& state)
 {
-    _interstitialNetworks.clear();
-    _rewardingNetworks.clear();
-    _networksWithBanner.clear();
-    for (auto& network : _adsNetworks) {
+    state.InterstitialNetworks.clear();
+    state.RewardingNetworks.clear();
+    state.NetworksWithBanner.clear();
+    for (auto& network : state.AdsNetworks) {
         if (auto* interstitial = dynamic_cast<IHasInterstitial*>(network.get()))
-            _interstitialNetworks.push_back(interstitial);
+            state.InterstitialNetworks.push_back(interstitial);
         if (auto* rewarded = dynamic_cast<IHasRewardedVideo*>(network.get()))
-            _rewardingNetworks.push_back(rewarded);
+            state.RewardingNetworks.push_back(rewarded);
         if (auto* banner = dynamic_cast<IHasBanner*>(network.get()))
-            _networksWithBanner.push_back(banner);
+            state.NetworksWithBanner.push_back(banner);
     }
 }
 
 AdsManagerCachedComponentsBundle AdsManager::GetCachedComponentsBundle()
 {
+    const State& state = Run();
     AdsManagerCachedComponentsBundle bundle;
-    for (auto& network : _adsNetworks)
+    for (const auto& network : state.AdsNetworks)
         bundle.AdsNetworks.push_back(network.get());
-    bundle.InterstitialsNetworks = _interstitialNetworks;
-    bundle.RewardedVideos = _rewardingNetworks;
+    bundle.InterstitialsNetworks = state.InterstitialNetworks;
+    bundle.RewardedVideos = state.RewardingNetworks;
     return bundle;
 }
 
 bool AdsManager::ShowInterstitial(const AdAction& onCompleted, const AdAction& onFailed)
 {
-    if (!_initialized) {
+    if (!Run().Initialized) {
         Engine::Log::Error("Ads Manager is not initialized!");
         return false;
     }
-    return ShowOnAny(_interstitialNetworks, onFailed, [&](IHasInterstitial& n) { return n.ShowInterstitial(onCompleted, onFailed); });
+    return ShowOnAny(Run().InterstitialNetworks, onFailed, [&](IHasInterstitial& n) { return n.ShowInterstitial(onCompleted, onFailed); });
 }
 
 bool AdsManager::ShowRewardedVideo(const AdAction& onCompleted, const AdAction& onFailed)
 {
-    if (!_initialized) {
+    if (!Run().Initialized) {
         Utils::Logger::Error("Ads Manager is not initialized!");
         return false;
     }
-    return ShowOnAny(_rewardingNetworks, onFailed, [&](IHasRewardedVideo& n) { return n.ShowRewardedVideo(onCompleted, onFailed); });
+    return ShowOnAny(Run().RewardingNetworks, onFailed, [&](IHasRewardedVideo& n) { return n.ShowRewardedVideo(onCompleted, onFailed); });
 }
 
 bool AdsManager::HasInterstitial()
 {
-    if (!_initialized)
+    if (!Run().Initialized)
         return false;
-    for (auto* network : _interstitialNetworks)
+    for (auto* network : Run().InterstitialNetworks)
         if (network->HasInterstitial())
             return true;
     return false;
@@ -112,9 +112,9 @@ bool AdsManager::HasInterstitial()
 
 bool AdsManager::HasRewardedVideo()
 {
-    if (!_initialized)
+    if (!Run().Initialized)
         return false;
-    for (auto* network : _rewardingNetworks)
+    for (auto* network : Run().RewardingNetworks)
         if (network->HasRewardedVideo())
             return true;
     return false;
@@ -122,25 +122,15 @@ bool AdsManager::HasRewardedVideo()
 
 bool AdsManager::ShowBanner()
 {
-    if (const auto picked = Utils::ListExtensions::RandomItem(_networksWithBanner))
+    if (const auto picked = Utils::ListExtensions::RandomItem(Run().NetworksWithBanner))
         (*picked)->ShowBanner();
     return true;
 }
 
 void AdsManager::HideBanner()
 {
-    for (auto* network : _networksWithBanner)
+    for (auto* network : Run().NetworksWithBanner)
         network->HideBanner();
-}
-
-void AdsManager::Reset()
-{
-    _initialized = false;
-    _interstitialNetworks.clear();
-    _rewardingNetworks.clear();
-    _networksWithBanner.clear();
-    _adsNetworks.clear();
-    _factories = DefaultAdsNetworks();
 }
 
 } // namespace kestro::Ads

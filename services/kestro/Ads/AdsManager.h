@@ -24,8 +24,18 @@ public:
     // Replaces the adapter classes the next Initialize makes (tests register their own).
     static void SetAdsNetworkFactories(std::vector<AdsNetworkFactory> factories);
 
+    // One run's adapters and their lists by capability, kept by KestroRuntime.
+    struct State {
+        bool Initialized = false;
+        std::vector<AdsNetworkFactory> Factories = DefaultAdsNetworks();
+        std::vector<std::unique_ptr<IAdsNetwork>> AdsNetworks;
+        std::vector<IHasInterstitial*> InterstitialNetworks;
+        std::vector<IHasRewardedVideo*> RewardingNetworks;
+        std::vector<IHasBanner*> NetworksWithBanner;
+    };
+
     static void Initialize();
-    static bool Initialized() { return _initialized; }
+    static bool Initialized();
     static AdsManagerCachedComponentsBundle GetCachedComponentsBundle();
 
     static bool ShowInterstitial(const AdAction& onCompleted, const AdAction& onFailed);
@@ -35,19 +45,9 @@ public:
     static bool ShowBanner();
     static void HideBanner();
 
-    // Drops the registry: a new run for tests.
-    static void Reset();
-
 private:
-    static void CreateAdsNetworks();
-    static void CacheComponents();
-
-    static bool _initialized;
-    static std::vector<AdsNetworkFactory> _factories;
-    static std::vector<std::unique_ptr<IAdsNetwork>> _adsNetworks;
-    static std::vector<IHasInterstitial*> _interstitialNetworks;
-    static std::vector<IHasRewardedVideo*> _rewardingNetworks;
-    static std::vector<IHasBanner*> _networksWithBanner;
+    static void CreateAdsNetworks(State& state);
+    static void CacheComponents(State& state);
 };
 
 } // namespace kestro::Ads

@@ -1,6 +1,7 @@
 #include "services/kestro/Ads/AdsNetworkMediation.h"
 
 #include "services/kestro/Kestro.h"
+#include "services/kestro/KestroRuntime.h"
 #include "services/kestro/Utils/KestroRoutineRunner.h"
 #include "services/kestro/Utils/Logger.h"
 
@@ -11,44 +12,48 @@ namespace kestro::Ads {
 
 using Utils::Logger;
 
-std::array<std::string, 3> AdsNetworkMediation::_adUnitIds = {"0123456789abcdef", "fedcba9876543210", "00112233445566ff"};
-std::string AdsNetworkMediation::_sdkKey;
-std::shared_ptr<Platform::Ads::IMediationSdk> AdsNetworkMediation::_sdk;
-Engine::Event<> AdsNetworkMediation::OnFinishedSdkInitialization;
+namespace {
+
+AdsNetworkMediation::Settings& Run() { return KestroRuntime::Current().Mediation; }
+Platform::Ads::IMediationSdk* Sdk() { return Run().Sdk.get(); }
+
+} // namespace
+
+Engine::Event<>& AdsNetworkMediation::OnFinishedSdkInitialization() { return Run().OnFinishedSdkInitialization; }
 
 void AdsNetworkMediation::SetIdForAdUnit(AdsUnits unit, const std::string& id)
 {
     if (IsAdsUnit(unit))
-        _adUnitIds[static_cast<std::size_t>(unit)] = id;
+        Run().AdUnitIds[static_cast<std::size_t>(unit)] = id;
 }
 
-const std::string& AdsNetworkMediation::AdUnitId(AdsUnits unit) { return _adUnitIds[static_cast<std::size_t>(unit)]; }
-void AdsNetworkMediation::OverrideSdkKey(const std::string& key) { _sdkKey = key; }
-const std::string& AdsNetworkMediation::SdkKey() { return _sdkKey; }
-void AdsNetworkMediation::SetSdk(std::shared_ptr<Platform::Ads::IMediationSdk> sdk) { _sdk = std::move(sdk); }
+const std::string& AdsNetworkMediation::AdUnitId(AdsUnits unit) { return Run().AdUnitIds[static_cast<std::size_t>(unit)]; }
+void AdsNetworkMediation::OverrideSdkKey(const std::string& key) { Run().SdkKey = key; }
+const std::string& AdsNetworkMediation::SdkKey() { return Run().SdkKey; }
+void AdsNetworkMediation::SetSdk(std::shared_ptr<Platform::Ads::IMediationSdk> sdk) { Run().Sdk = std::move(sdk); }
 
 void AdsNetworkMediation::Initialize()
 {
-    if (!_sdk) {
+    if (!Sdk()) {
         Logger::Error("AdsNetworkMediation: no mediation SDK is available");
         return;
     }
-    _subscriptions.push_back(_sdk->OnSdkInitialized.Add(this, &AdsNetworkMediation::OnSdkStarted));
+    _subscriptions.push_back(Sdk()->OnSdkInitialized.Add(this, &AdsNetworkMediation::OnSdkStarted));
     if (Kestro::IsAgeRestrictedUser()) {
         Logger::Info("AdsNetworkMediation: the mediation SDK is not started for an age-restricted user");
         return;
     }
-    _sdk->Start();
+    Sdk()->Start();
 }
 
 void AdsNetworkMediation::OnSdkStarted()
 {
     Logger::Info("AdsNetworkMediation: SDK started");
-    OnFinishedSdkInitialization();
+    Run().OnFinishedSdkInitialization();
     Load(AdsUnits::Interstitial);
     Load(AdsUnits::Rewarded);
 
-    auto& interstitial = _sdk->Interstitial;
+    auto& interstitial = Sdk()->Interstitial;
     _subscriptions.push_back(interstitial.OnLoaded.Add([this](const std::string&) { OnLoaded(AdsUnits::Interstitial); }));
     _subscriptions.push_back(
         interstitial.OnLoadFailed.Add([this](const std::string&, const std::string& m) { OnLoadFailed(AdsUnits::Interstitial, m); }));
@@ -56,53 +61,53 @@ void AdsNetworkMediation::OnSdkStarted()
         interstitial.OnDisplayFailed.Add([this](const std::string&, const std::string& m) { OnDisplayFailed(AdsUnits::Interstitial, m); }));
     _subscriptions.push_back(interstitial.OnHidden.Add([this](const std::string&) { OnInterstitialHidden(); }));
 
-    auto& rewarded = _sdk->Rewarded;
+    auto& rewarded = Sdk()->Rewarded;
     _subscriptions.push_back(rewarded.OnLoaded.Add([this](const std::string&) { OnLoaded(AdsUnits::Rewarded); }));
     _subscriptions.push_back(rewarded.OnLoadFailed.Add([this](const std::string&, const std::string& m) { OnLoadFailed(AdsUnits::Rewarded, m); }));
     _subscriptions.push_back(
         rewarded.OnDisplayFailed.Add([this](const std::string&, const std::string& m) { OnDisplayFailed(AdsUnits::Rewarded, m); }));
     _subscriptions.push_back(rewarded.OnHidden.Add([this](const std::string&) { OnRewardedHidden(); }));
-    _subscriptions.push_back(_sdk->OnRewardedAdReceivedReward.Add([this](const std::string&) { OnRewardReceived(); }));
+    _subscriptions.push_back(Sdk()->OnRewardedAdReceivedReward.Add([this](const std::string&) { OnRewardReceived(); }));
 }
 
 void AdsNetworkMediation::Load(AdsUnits unit)
 {
-    if (!_sdk)
+    if (!Sdk())
         return;
     if (unit == AdsUnits::Rewarded)
-        _sdk->LoadRewardedAd(AdUnitId(unit));
+        Sdk()->LoadRewardedAd(AdUnitId(unit));
     else
-        _sdk->LoadInterstitial(AdUnitId(unit));
+        Sdk()->LoadInterstitial(AdUnitId(unit));
 }
 
 bool AdsNetworkMediation::ShowInterstitial(AdAction onCompleted, AdAction onFailed)
 {
-    if (!_sdk || !_sdk->IsInterstitialReady(AdUnitId(AdsUnits::Interstitial))) {
+    if (!Sdk() || !Sdk()->IsInterstitialReady(AdUnitId(AdsUnits::Interstitial))) {
         Logger::Info("AdsNetworkMediation: interstitial is not ready");
         Load(AdsUnits::Interstitial);
         return false;
     }
     _onCompleted = std::move(onCompleted);
     _onFailed = std::move(onFailed);
-    _sdk->ShowInterstitial(AdUnitId(AdsUnits::Interstitial));
+    Sdk()->ShowInterstitial(AdUnitId(AdsUnits::Interstitial));
     return true;
 }
 
 bool AdsNetworkMediation::ShowRewardedVideo(AdAction onCompleted, AdAction onFailed)
 {
-    if (!_sdk || !_sdk->IsRewardedAdReady(AdUnitId(AdsUnits::Rewarded))) {
+    if (!Sdk() || !Sdk()->IsRewardedAdReady(AdUnitId(AdsUnits::Rewarded))) {
         Logger::Info("AdsNetworkMediation: rewarded video is not ready");
         Load(AdsUnits::Rewarded);
         return false;
     }
     _onCompleted = std::move(onCompleted);
     _onFailed = std::move(onFailed);
-    _sdk->ShowRewardedAd(AdUnitId(AdsUnits::Rewarded));
+    Sdk()->ShowRewardedAd(AdUnitId(AdsUnits::Rewarded));
     return true;
 }
 
-bool AdsNetworkMediation::HasInterstitial() { return _sdk && _sdk->IsInterstitialReady(AdUnitId(AdsUnits::Interstitial)); }
-bool AdsNetworkMediation::HasRewardedVideo() { return _sdk && _sdk->IsRewardedAdReady(AdUnitId(AdsUnits::Rewarded)); }
+bool AdsNetworkMediation::HasInterstitial() { return Sdk() && Sdk()->IsInterstitialReady(AdUnitId(AdsUnits::Interstitial)); }
+bool AdsNetworkMediation::HasRewardedVideo() { return Sdk() && Sdk()->IsRewardedAdReady(AdUnitId(AdsUnits::Rewarded)); }
 
 void AdsNetworkMediation::PreloadInterstitial()
 {
@@ -118,20 +123,20 @@ void AdsNetworkMediation::PreloadRewardedVideos()
 
 void AdsNetworkMediation::ShowBanner()
 {
-    if (!_sdk)
+    if (!Sdk())
         return;
     const auto& unitId = AdUnitId(AdsUnits::Banner);
-    _sdk->CreateBanner(unitId, Platform::Ads::MediationBannerPosition::BottomCenter);
-    _sdk->SetBannerBackgroundColor(unitId, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    _sdk->ShowBanner(unitId);
+    Sdk()->CreateBanner(unitId, Platform::Ads::MediationBannerPosition::BottomCenter);
+    Sdk()->SetBannerBackgroundColor(unitId, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Sdk()->ShowBanner(unitId);
 }
 
 void AdsNetworkMediation::HideBanner()
 {
-    if (!_sdk)
+    if (!Sdk())
         return;
-    _sdk->HideBanner(AdUnitId(AdsUnits::Banner));
-    _sdk->DestroyBanner(AdUnitId(AdsUnits::Banner));
+    Sdk()->HideBanner(AdUnitId(AdsUnits::Banner));
+    Sdk()->DestroyBanner(AdUnitId(AdsUnits::Banner));
 }
 
 void AdsNetworkMediation::OnLoaded(AdsUnits unit)

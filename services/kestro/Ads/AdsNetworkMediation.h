@@ -22,13 +22,20 @@ public:
     static constexpr float FirstRetryDelaySeconds = 1.0f;
     static constexpr float LastRetryDelaySeconds = 60.0f;
 
-    // Class-wide settings; they must be set before the SDK starts.
+    // Class-wide settings and event, kept by the SDK's run (KestroRuntime); the settings must be
+    // set before the SDK starts.
+    struct Settings {
+        std::array<std::string, 3> AdUnitIds = {"0123456789abcdef", "fedcba9876543210", "00112233445566ff"};
+        std::string SdkKey;
+        std::shared_ptr<Platform::Ads::IMediationSdk> Sdk;
+        Engine::Event<> OnFinishedSdkInitialization;
+    };
     static void SetIdForAdUnit(AdsUnits unit, const std::string& id);
     static const std::string& AdUnitId(AdsUnits unit);
     static void OverrideSdkKey(const std::string& key);
     static const std::string& SdkKey();
     static void SetSdk(std::shared_ptr<Platform::Ads::IMediationSdk> sdk);
-    static Engine::Event<> OnFinishedSdkInitialization;
+    static Engine::Event<>& OnFinishedSdkInitialization();
 
     void Initialize() override;
     std::string_view FullTypeName() const override { return TypeName; }
@@ -59,10 +66,6 @@ private:
     void OnRewardReceived();
     void OnRewardedHidden();
     Engine::Routine Co_LoadAfter(AdsUnits unit, float seconds);
-
-    static std::array<std::string, 3> _adUnitIds;
-    static std::string _sdkKey;
-    static std::shared_ptr<Platform::Ads::IMediationSdk> _sdk;
 
     AdAction _onCompleted;
     AdAction _onFailed;

@@ -1,5 +1,6 @@
 #include "services/kestro/Ads/AdsNetworkVendor.h"
 
+#include "services/kestro/KestroRuntime.h"
 #include "services/kestro/Utils/Logger.h"
 
 #include <utility>
@@ -9,25 +10,28 @@ namespace kestro::Ads {
 using Platform::Ads::ToString;
 using Utils::Logger;
 
-std::string AdsNetworkVendor::_gameId;
-std::array<std::string, 3> AdsNetworkVendor::_adUnitIds = {"Interstitial_Android", "Rewarded_Android", "Banner_Android"};
-std::shared_ptr<Platform::Ads::IVendorAdsSdk> AdsNetworkVendor::_sdk;
+namespace {
 
-void AdsNetworkVendor::SetGameId(const std::string& id) { _gameId = id; }
+AdsNetworkVendor::Settings& Run() { return KestroRuntime::Current().Vendor; }
+Platform::Ads::IVendorAdsSdk* Sdk() { return Run().Sdk.get(); }
+
+} // namespace
+
+void AdsNetworkVendor::SetGameId(const std::string& id) { Run().GameId = id; }
 
 void AdsNetworkVendor::SetAdUnitId(AdsUnits unit, const std::string& id)
 {
     if (IsAdsUnit(unit))
-        _adUnitIds[static_cast<std::size_t>(unit)] = id;
+        Run().AdUnitIds[static_cast<std::size_t>(unit)] = id;
 }
 
-const std::string& AdsNetworkVendor::AdUnitId(AdsUnits unit) { return _adUnitIds[static_cast<std::size_t>(unit)]; }
+const std::string& AdsNetworkVendor::AdUnitId(AdsUnits unit) { return Run().AdUnitIds[static_cast<std::size_t>(unit)]; }
 
-void AdsNetworkVendor::SetSdk(std::shared_ptr<Platform::Ads::IVendorAdsSdk> sdk) { _sdk = std::move(sdk); }
+void AdsNetworkVendor::SetSdk(std::shared_ptr<Platform::Ads::IVendorAdsSdk> sdk) { Run().Sdk = std::move(sdk); }
 
 void AdsNetworkVendor::Initialize()
 {
-    if (_gameId.empty()) {
+    if (Run().GameId.empty()) {
         Logger::Error("AdsNetworkVendor: game id is empty, initialization stopped");
         return;
     }
@@ -37,11 +41,11 @@ void AdsNetworkVendor::Initialize()
     }
     for (const auto unit : {AdsUnits::Interstitial, AdsUnits::Rewarded, AdsUnits::Banner})
         _contexts[AdUnitId(unit)] = AdUnitContext{unit, nullptr, nullptr, false};
-    if (!_sdk) {
+    if (!Sdk()) {
         Logger::Error("AdsNetworkVendor: no vendor ads SDK is available");
         return;
     }
-    _sdk->Initialize(_gameId, false, this);
+    Sdk()->Initialize(Run().GameId, false, this);
 }
 
 void AdsNetworkVendor::OnInitializationComplete()
@@ -58,8 +62,8 @@ void AdsNetworkVendor::OnInitializationFailed(Platform::Ads::VendorAdsInitializa
 
 void AdsNetworkVendor::LoadUnit(AdsUnits unit)
 {
-    if (_sdk)
-        _sdk->Load(AdUnitId(unit), this);
+    if (Sdk())
+        Sdk()->Load(AdUnitId(unit), this);
 }
 
 AdsNetworkVendor::AdUnitContext* AdsNetworkVendor::Find(const std::string& unitId)
@@ -89,7 +93,7 @@ void AdsNetworkVendor::OnAdFailedToLoad(const std::string& unitId, Platform::Ads
 bool AdsNetworkVendor::Show(AdsUnits unit, AdAction onCompleted, AdAction onFailed, const char* notLoadedMessage)
 {
     Logger::Info("AdsNetworkVendor: show " + AdUnitId(unit));
-    if (_sdk && _sdk->IsShowing()) {
+    if (Sdk() && Sdk()->IsShowing()) {
         Logger::Info("Already showing ad, skipping");
         return false;
     }
@@ -102,7 +106,7 @@ bool AdsNetworkVendor::Show(AdsUnits unit, AdAction onCompleted, AdAction onFail
     context->Ready = false;
     context->OnCompleted = std::move(onCompleted);
     context->OnFailed = std::move(onFailed);
-    _sdk->Show(AdUnitId(unit), this);
+    Sdk()->Show(AdUnitId(unit), this);
     return true;
 }
 

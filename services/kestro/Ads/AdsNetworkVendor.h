@@ -29,7 +29,13 @@ public:
         bool Ready = false;
     };
 
-    // Class-wide settings; they must be set before the SDK starts.
+    // Class-wide settings, kept by the SDK's run (KestroRuntime); they must be set before the
+    // SDK starts.
+    struct Settings {
+        std::string GameId;
+        std::array<std::string, 3> AdUnitIds = {"Interstitial_Android", "Rewarded_Android", "Banner_Android"};
+        std::shared_ptr<Platform::Ads::IVendorAdsSdk> Sdk;
+    };
     static void SetGameId(const std::string& id);
     static void SetAdUnitId(AdsUnits unit, const std::string& id);
     static const std::string& AdUnitId(AdsUnits unit);
@@ -60,10 +66,6 @@ private:
     void OnShowStart(const std::string&) override {}
     void OnShowClick(const std::string&) override {}
     void OnShowComplete(const std::string& unitId, Platform::Ads::VendorAdsShowCompletionState state) override;
-
-    static std::string _gameId;
-    static std::array<std::string, 3> _adUnitIds;
-    static std::shared_ptr<Platform::Ads::IVendorAdsSdk> _sdk;
 
     std::map<std::string, AdUnitContext> _contexts;
 };

@@ -4,6 +4,7 @@
 #include "engine/serialize/Json.h"
 #include "services/kestro/Config/ConfigurationBackup.h"
 #include "services/kestro/Kestro.h"
+#include "services/kestro/KestroRuntime.h"
 #include "services/kestro/KestroSettings.h"
 #include "services/kestro/Utils/KestroDataDownloader.h"
 #include "services/kestro/Utils/Logger.h"
@@ -11,15 +12,14 @@
 namespace kestro::Config {
 namespace {
 
-Engine::Subscription& DownloaderSubscription()
-{
-    static Engine::Subscription subscription;
-    return subscription;
-}
+ConfigurationDownloader::State& Run() { return KestroRuntime::Current().ConfigDownload; }
 
 } // namespace
 
-Engine::Event<const DownloadConfigResult&> ConfigurationDownloader::OnDownloadConfigCompleted;
+Engine::Event<const DownloadConfigResult&>& ConfigurationDownloader::OnDownloadConfigCompleted()
+{
+    return Run().OnDownloadConfigCompleted;
+}
 
 void ConfigurationDownloader::Download(const std::string& appKey)
 {
@@ -29,7 +29,7 @@ void ConfigurationDownloader::Download(const std::string& appKey)
 void ConfigurationDownloader::DownloadFromUrl(const std::string& url)
 {
     auto* downloader = Kestro::DataDownloader();
-    DownloaderSubscription() = downloader->OnDataDownloadCompleted.Add(&ConfigurationDownloader::OnDownloadCompleted);
+    Run().DownloaderSubscription = downloader->OnDataDownloadCompleted.Add(&ConfigurationDownloader::OnDownloadCompleted);
     downloader->Download(ConfigDataId, url);
 }
 
@@ -48,8 +48,8 @@ void ConfigurationDownloader::OnDownloadCompleted(const Utils::DownloadedData& d
     }
     ConfigurationJson configJson;
     const bool ok = LoadJson(json, configJson, doBackup);
-    OnDownloadConfigCompleted(ok ? DownloadConfigResult{true, configJson} : DownloadConfigResult{});
-    DownloaderSubscription().Unsubscribe();
+    Run().OnDownloadConfigCompleted(ok ? DownloadConfigResult{true, configJson} : DownloadConfigResult{});
+    Run().DownloaderSubscription.Reset();
 }
 
 bool ConfigurationDownloader::LoadJson(const std::string& json, ConfigurationJson& configJson, bool doBackup)

@@ -18,7 +18,13 @@ class ConfigurationDownloader {
 public:
     static constexpr const char* ConfigDataId = "_kestro_config";
 
-    static Engine::Event<const DownloadConfigResult&> OnDownloadConfigCompleted;
+    // One run's result event and the download it waits for, kept by KestroRuntime.
+    struct State {
+        Engine::Event<const DownloadConfigResult&> OnDownloadConfigCompleted;
+        Engine::ScopedSubscription DownloaderSubscription;
+    };
+
+    static Engine::Event<const DownloadConfigResult&>& OnDownloadConfigCompleted();
 
     // The URL is built from the configuration URL template and the application key.
     static void Download(const std::string& appKey);

@@ -47,7 +47,7 @@ protected:
         auto sdk = std::make_shared<Platform::Ads::SimulatedMediationSdk>(network);
         mediation = sdk.get();
         AdsNetworkMediation::SetSdk(std::move(sdk));
-        AdsNetworkMediation::OnFinishedSdkInitialization.Add([this] { ++sdkStarted; });
+        AdsNetworkMediation::OnFinishedSdkInitialization().Add([this] { ++sdkStarted; });
     }
     Platform::Ads::SimulatedMediationSdk* mediation = nullptr;
     AdsNetworkMediation adapter;

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh run of the service SDK in a test world: temporary persistent folder, scripted HTTP,
-// every static part of the SDK reset before and after.
+// the SDK's run ended before and after.
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Http.h"
@@ -18,17 +18,7 @@
 
 namespace KestroTesting {
 
-inline void ResetSdk()
-{
-    kestro::Kestro::Reset();
-    kestro::KestroAdsManager::Reset();
-    kestro::Ads::AdsManager::Reset();
-    kestro::Ads::AdsNetworkVendor::SetSdk(nullptr);
-    kestro::Ads::AdsNetworkVendor::SetGameId("");
-    kestro::Ads::AdsNetworkMediation::SetSdk(nullptr);
-    kestro::Ads::AdsNetworkMediation::OnFinishedSdkInitialization.Clear();
-    kestro::KestroSettings::SetHosts({});
-}
+inline void ResetSdk() { kestro::Kestro::Reset(); }
 
 class KestroFixture : public Engine::Testing::FrameDriver {
 protected:

@@ -61,7 +61,7 @@ TEST_F(KestroLoopback, ConfigurationAndContentArriveAndTheCrossPromotionIsReady)
     server.AddRoute("/cdn/promo/game.png", {200, std::string(png.begin(), png.end()), {}});
 
     std::vector<bool> results;
-    Kestro::OnInitializationCompleted.Add([&](bool success) { results.push_back(success); });
+    Kestro::OnInitializationCompleted().Add([&](bool success) { results.push_back(success); });
     Kestro::Initialize("key", false);
     ASSERT_TRUE(RunFramesUntil([] { return Kestro::CrossPromoInitialized(); }));
 
@@ -93,7 +93,7 @@ TEST_F(KestroLoopback, SecondRunDownloadsNothingNewAndWorksFromTheBackupWhenTheH
     TestSupport::RefusingLoopbackPort refusing;
     KestroSettings::SetHosts({refusing.Url(""), server.Url("/cdn"), server.Url("/test-cdn"), ""});
     bool ready = false;
-    Kestro::OnContentDownloaded.Add([&] { ready = true; });
+    Kestro::OnContentDownloaded().Add([&] { ready = true; });
     Kestro::Initialize("key", false);
     ASSERT_TRUE(RunFramesUntil([&] { return ready; }));
     EXPECT_TRUE(Kestro::Initialized());

@@ -16,11 +16,7 @@ struct HostCase {
 
 class KestroSettingsHosts : public ::testing::TestWithParam<HostCase> {
 protected:
-    ~KestroSettingsHosts() override
-    {
-        KestroSettings::SetHosts({});
-        Kestro::Reset();
-    }
+    ~KestroSettingsHosts() override { Kestro::Reset(); }
 };
 
 } // namespace

@@ -14,7 +14,7 @@ class KestroStartup : public KestroFixture {
 protected:
     KestroStartup()
     {
-        Kestro::OnInitializationCompleted.Add([this](bool success) { results.push_back(success); });
+        Kestro::OnInitializationCompleted().Add([this](bool success) { results.push_back(success); });
     }
 
     void StartAndWait()
@@ -110,9 +110,9 @@ TEST_F(KestroStartup, UnparsableDocumentStillReplacesTheBackup)
 TEST_F(KestroStartup, EmptyContentListRaisesContentAndCrossPromoBeforeInitializationCompleted)
 {
     std::vector<std::string> order;
-    Kestro::OnContentDownloaded.Add([&] { order.push_back("content"); });
-    Kestro::OnCrossPromoReady.Add([&] { order.push_back("crosspromo"); });
-    Kestro::OnInitializationCompleted.Add([&](bool) { order.push_back("initialized"); });
+    Kestro::OnContentDownloaded().Add([&] { order.push_back("content"); });
+    Kestro::OnCrossPromoReady().Add([&] { order.push_back("crosspromo"); });
+    Kestro::OnInitializationCompleted().Add([&](bool) { order.push_back("initialized"); });
     ConfigDocument document;
     document.content = "[]";
     transport().EnqueueOk(ConfigUrl(), document.Text());
@@ -125,7 +125,7 @@ TEST_F(KestroStartup, EmptyContentListRaisesContentAndCrossPromoBeforeInitializa
 TEST_F(KestroStartup, ContentManagerIsReadyWhileItsDownloadsAreStillRunning)
 {
     int contentRaised = 0;
-    Kestro::OnContentDownloaded.Add([&] { ++contentRaised; });
+    Kestro::OnContentDownloaded().Add([&] { ++contentRaised; });
     ConfigDocument document;
     document.content = R"([{"name":"pic","type":"image","file":"pic.png","url":"https://target"}])";
     transport().EnqueueOk(ConfigUrl(), document.Text());
