@@ -1,5 +1,7 @@
 #include "core/save/StringEncryptionHelper.h"
 
+#include "engine/text/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,56 +9,8 @@ namespace Persistent {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
-// The next code point of valid UTF-8 and its length; length 0 for a malformed sequence.
-struct Decoded {
-    char32_t code = 0;
-    std::size_t length = 0;
-};
-
-Decoded DecodeAt(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; }
-    else return {};
-    if (at + length > text.size()) return {};
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80) return {};
-        code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, encoded surrogates and values past the last code point are malformed.
-    static constexpr char32_t MinimumForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < MinimumForLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-    return {code, length};
-}
-
-// Writes code as UTF-8 at out and returns the end of what it wrote.
-char* EncodeTo(char32_t code, char* out)
-{
-    if (code < 0x80) {
-        *out++ = static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (code >> 6));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (code >> 12));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (code >> 18));
-        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
+using Engine::Utf8;
+using Engine::Utf8Strictness;
 
 // A code point whose UTF-16 units are each combined with the key. A code point past the basic
 // plane is two surrogates holding ten bits each; the key, below 0x400, changes only those bits.
@@ -97,9 +51,9 @@ constexpr std::array<ScrambledAscii, 128> MakeScrambledAsciiTable()
 constexpr std::array<ScrambledAscii, 128> ScrambledAsciiTable = MakeScrambledAsciiTable();
 
 // Scrambles text straight from UTF-8 to UTF-8 after skipping `skipUnits` UTF-16 units, behind
-// prefix. False when the text is malformed (strict) or the skip splits a surrogate pair.
+// prefix. False when the text is malformed (refuseMalformed) or the skip splits a surrogate pair.
 // The result replaces what out held.
-bool Transform(std::string_view text, std::size_t skipUnits, bool strict, std::string_view prefix, std::string& out)
+bool Transform(std::string_view text, std::size_t skipUnits, bool refuseMalformed, std::string_view prefix, std::string& out)
 {
     // Saves are large and this runs on every write, so code points are written through a
     // pointer into a small buffer that is appended in bulk, not a byte at a time.
@@ -128,19 +82,21 @@ bool Transform(std::string_view text, std::size_t skipUnits, bool strict, std::s
             }
             continue;
         }
-        Decoded next = DecodeAt(text, at);
-        if (next.length == 0) {
-            if (strict) return false;
-            next = {Replacement, 1};
+        // Valid UTF-8 only, both ways: the scramble works on UTF-16 units, and an overlong form
+        // or an encoded surrogate stands for none.
+        Utf8::Decoded next = Utf8::DecodeAt(text, at, Utf8Strictness::Strict);
+        if (next.Length == 0) {
+            if (refuseMalformed) return false;
+            next = {Utf8::Replacement, 1};
         }
-        at += next.length;
-        const std::size_t units = next.code < 0x10000 ? 1 : 2;
+        at += next.Length;
+        const std::size_t units = next.Code < 0x10000 ? 1 : 2;
         if (skipUnits > 0) {
             if (units > skipUnits) return false; // would leave half a pair behind
             skipUnits -= units;
             continue;
         }
-        write = EncodeTo(Scramble(next.code), write);
+        write = Utf8::EncodeTo(Scramble(next.Code), write);
     }
     if (skipUnits > 0) return false;
     out.append(chunk, write);
