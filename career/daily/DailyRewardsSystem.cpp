@@ -53,9 +53,7 @@ void DailyRewardsSystem::Construct(Persistent::IPersistentManager& persistent, E
 
 DailyRewardsState& DailyRewardsSystem::State()
 {
-    auto game = _persistent->GetInstance<Persistent::GameState>();
-    if (!game->DailyState) game->DailyState = std::make_shared<DailyRewardsState>();
-    DailyRewardsState& state = *game->DailyState;
+    DailyRewardsState& state = _state.Get(*_persistent, &Persistent::GameState::DailyState);
     // A damaged save below day 0 could never claim again; it starts over at day 0.
     if (state.CurrentDayIndex < 0) {
         Engine::Log::Error("Daily rewards: saved day " + std::to_string(state.CurrentDayIndex) + " restarts at day 0");

@@ -2,6 +2,7 @@
 // One reward per day from an authored sequence: the first rewards once each, then a cycle for
 // ever. A day opens 24 hours (local clock) after the previous claim; the first one at once.
 // Missed days cost nothing: the day only advances on a claim.
+#include "core/save/GameSubState.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/serialize/JsonFields.h"
@@ -62,6 +63,7 @@ private:
 
     Settings _settings;
     Persistent::IPersistentManager* _persistent = nullptr;
+    Persistent::GameSubState<DailyRewardsState> _state;
     Engine::SignalBus* _signalBus = nullptr;
     RewardPayer _payReward;
     Services::AnalyticsManager* _analytics = nullptr; // optional: claims are then not reported

@@ -36,13 +36,7 @@ void OwnedGaragesManager::Construct(const GaragesCollection& garages, Persistent
     _analytics = analytics;
 }
 
-GaragesState& OwnedGaragesManager::State()
-{
-    auto game = _persistent->GetInstance<Persistent::GameState>();
-    // A save without the sub-state is repaired by the validator; never dereference null here.
-    if (!game->Garages) game->Garages = std::make_shared<GaragesState>();
-    return *game->Garages;
-}
+GaragesState& OwnedGaragesManager::State() { return _state.Get(*_persistent, &Persistent::GameState::Garages); }
 
 OwnedGarageInfo* OwnedGaragesManager::TryGetSelectedGarage()
 {

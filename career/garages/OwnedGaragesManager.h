@@ -4,6 +4,7 @@
 #include "career/garages/OwnedGarageInfo.h"
 #include "career/garages/OwnedGaragesIdsView.h"
 #include "career/wallet/ETransactionStatus.h"
+#include "core/save/GameSubState.h"
 
 #include <functional>
 #include <string>
@@ -57,6 +58,7 @@ private:
 
     const GaragesCollection* _garages = nullptr;
     Persistent::IPersistentManager* _persistent = nullptr;
+    Persistent::GameSubState<GaragesState> _state;
     Engine::SignalBus* _signalBus = nullptr;
     IWalletService* _wallet = nullptr;
     PlayerLevelSource _playerLevel;

@@ -25,10 +25,7 @@ void CarPartsInventorySystem::Construct(Persistent::IPersistentManager& persiste
 
 std::vector<CarPartHolder>& CarPartsInventorySystem::Items()
 {
-    auto game = _persistent->GetInstance<Persistent::GameState>();
-    if (!game->CarPartsInventory) game->CarPartsInventory = std::make_shared<CarPartsInventoryState>();
-    game->CarPartsInventory->Validate();
-    return *game->CarPartsInventory->Items;
+    return *_state.Get(*_persistent, &Persistent::GameState::CarPartsInventory).Items;
 }
 
 void CarPartsInventorySystem::AddItem(const std::string& itemId, int amount)

@@ -2,6 +2,7 @@
 // The one service over the saved stock of tuning parts: adding merges into a part's line,
 // consuming takes from a single line that holds enough.
 #include "career/inventory/CarPartHolder.h"
+#include "core/save/GameSubState.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ private:
     std::vector<CarPartHolder>& Items();
 
     Persistent::IPersistentManager* _persistent = nullptr;
+    Persistent::GameSubState<CarPartsInventoryState> _state;
     const ICarPartsCatalogue* _catalogue = nullptr;
 };
 

@@ -33,13 +33,7 @@ void GameJobsSystem::Inject(Engine::DiContainer& container)
     Construct(std::move(c));
 }
 
-WorldMapJobsState& GameJobsSystem::MapState()
-{
-    auto game = _c.Persistent->GetInstance<Persistent::GameState>();
-    if (!game->WorldMapJobs) game->WorldMapJobs = std::make_shared<WorldMapJobsState>();
-    game->WorldMapJobs->Validate();
-    return *game->WorldMapJobs;
-}
+WorldMapJobsState& GameJobsSystem::MapState() { return _mapState.Get(*_c.Persistent, &Persistent::GameState::WorldMapJobs); }
 
 void GameJobsSystem::SelectJob(const std::shared_ptr<GameJob>& job, bool reportAcceptAnalytics)
 {

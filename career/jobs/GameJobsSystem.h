@@ -3,6 +3,7 @@
 // job, lays out the tutorial orders and refreshes the map with random orders afterwards.
 #include "career/jobs/GameJobGeneratorConfig.h"
 #include "career/jobs/IGameJobGenerator.h"
+#include "core/save/GameSubState.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,7 @@ private:
     bool AppendGenerated(EJobPriceType priceType, int desiredTier);
 
     Collaborators _c;
+    Persistent::GameSubState<WorldMapJobsState> _mapState;
 };
 
 } // namespace Career

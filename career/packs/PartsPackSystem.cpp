@@ -62,12 +62,7 @@ void PartsPackSystem::Inject(Engine::DiContainer& container)
     Construct(std::move(c));
 }
 
-PartsPacksState& PartsPackSystem::State()
-{
-    auto game = _c.Persistent->GetInstance<Persistent::GameState>();
-    if (!game->PartsPacks) game->PartsPacks = std::make_shared<PartsPacksState>();
-    return *game->PartsPacks;
-}
+PartsPacksState& PartsPackSystem::State() { return _state.Get(*_c.Persistent, &Persistent::GameState::PartsPacks); }
 
 int PartsPackSystem::GetPacksCount(Cars::ERarity rarity)
 {

@@ -3,6 +3,7 @@
 // opening a pack, whose draw favours parts for the cars parked in the player's parking.
 #include "car/ERarity.h"
 #include "career/inventory/ICarPartsCatalogue.h"
+#include "core/save/GameSubState.h"
 #include "engine/serialize/JsonFields.h"
 
 #include <functional>
@@ -93,6 +94,7 @@ private:
 
     Settings _settings;
     Collaborators _c;
+    Persistent::GameSubState<PartsPacksState> _state;
 };
 DETAILER_SERIALIZE(PartsPackSystem::Settings, RarePackPremiumPrice, LegendaryPackPremiumPrice, CommonPackPartsAmount,
                    RarePackPartsAmount, LegendaryPackPartsAmount)

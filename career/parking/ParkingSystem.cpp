@@ -52,13 +52,7 @@ void ParkingSystem::Inject(Engine::DiContainer& container)
     Construct(c);
 }
 
-ParkingState& ParkingSystem::State()
-{
-    auto game = _c.Persistent->GetInstance<Persistent::GameState>();
-    if (!game->Parking) game->Parking = std::make_shared<ParkingState>();
-    game->Parking->Validate();
-    return *game->Parking;
-}
+ParkingState& ParkingSystem::State() { return _state.Get(*_c.Persistent, &Persistent::GameState::Parking); }
 
 std::vector<ParkingSlot>& ParkingSystem::Slots()
 {

@@ -3,6 +3,7 @@
 // premium) and the timed delivery queue of finished jobs, on local-clock ticks.
 #include "career/jobs/EJobPriceType.h"
 #include "career/parking/EUpgradeParkingResult.h"
+#include "core/save/GameSubState.h"
 
 #include <memory>
 #include <string>
@@ -81,6 +82,7 @@ private:
     const DeliverySettings& SettingsOfSavedDelivery(EJobPriceType type) const;
 
     Collaborators _c;
+    Persistent::GameSubState<ParkingState> _state;
     // Reused by ClaimReadyAll instead of a new list per call.
     std::vector<std::shared_ptr<GameJob>> _claimAllJobs;
     std::vector<std::size_t> _claimAllIndices;

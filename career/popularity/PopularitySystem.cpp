@@ -25,12 +25,7 @@ void PopularitySystem::Construct(Persistent::IPersistentManager& persistent, Eng
     _signalBus = &signalBus;
 }
 
-PopularityState& PopularitySystem::State()
-{
-    auto game = _persistent->GetInstance<Persistent::GameState>();
-    if (!game->PopularityState) game->PopularityState = std::make_shared<PopularityState>();
-    return *game->PopularityState;
-}
+PopularityState& PopularitySystem::State() { return _state.Get(*_persistent, &Persistent::GameState::PopularityState); }
 
 int PopularitySystem::PopularityPoints()
 {

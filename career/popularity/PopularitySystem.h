@@ -1,6 +1,8 @@
 #pragma once
 // The player's likes. Locked until a tutorial step unlocks it; points given while locked are
 // dropped for good.
+#include "core/save/GameSubState.h"
+
 #include <string>
 
 namespace Engine {
@@ -30,6 +32,7 @@ private:
     PopularityState& State();
 
     Persistent::IPersistentManager* _persistent = nullptr;
+    Persistent::GameSubState<PopularityState> _state;
     Engine::SignalBus* _signalBus = nullptr;
 };
 
