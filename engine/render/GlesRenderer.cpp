@@ -379,35 +379,63 @@ void GlesRenderer::ClearBound(bool color, bool depth, const Color& background)
     glDisable(GL_SCISSOR_TEST);
 }
 
+struct GlesRenderer::PreparedDraw {
+    GlProgram* Program = nullptr;
+    GlMeshResource* Mesh = nullptr;
+    GlMeshResource::Range Range{};
+};
+
 void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const ParticleBatch* particles)
+{
+    PreparedDraw prepared;
+    if (!PrepareDraw(draw, particles, prepared))
+        return;
+    glUseProgram(prepared.Program->Id());
+    SetBuiltInUniforms(*prepared.Program, draw, state, particles);
+    SetMaterialUniforms(*prepared.Program, draw);
+    ApplyRenderState(*draw.MaterialData);
+    BindVertexInput(*prepared.Mesh);
+    if (particles != nullptr) {
+        _particleStream->Draw(prepared.Mesh->VertexArray, prepared.Range.Count, prepared.Range.Offset);
+        return;
+    }
+    glDrawElements(GL_TRIANGLES, prepared.Range.Count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(prepared.Range.Offset));
+    glBindVertexArray(0);
+}
+
+bool GlesRenderer::PrepareDraw(const DrawCall& draw, const ParticleBatch* particles, PreparedDraw& out)
 {
     if (draw.MeshData == nullptr || draw.MaterialData == nullptr) {
         Log::Error("Draw skipped: no mesh or no material");
-        return;
+        return false;
     }
     const Mesh& mesh = *draw.MeshData;
-    const Material& material = *draw.MaterialData;
     if (draw.SubMesh < 0 || draw.SubMesh >= mesh.subMeshCount()) {
         // Once per mesh and index: the same draw comes back every frame.
         const std::string key = mesh.name() + "#" + std::to_string(draw.SubMesh);
         if (_reportedDraws.insert(key).second)
             Log::Error("Draw skipped: sub-mesh " + std::to_string(draw.SubMesh) + " is out of range", mesh.name());
-        return;
+        return false;
     }
-    GlProgram* program = ProgramFor(material.shader());
+    GlProgram* program = ProgramFor(draw.MaterialData->shader());
     if (particles != nullptr && (program == nullptr || !GlParticleBatch::ReadsInstances(program->Id())))
         program = ProgramFor(ShaderLibrary::Particles);
     if (program == nullptr)
-        return;
+        return false;
     GlMeshResource* resource = EnsureMesh(mesh);
     const GlMeshResource::Range range = resource->SubMeshes[static_cast<std::size_t>(draw.SubMesh)];
     if (range.Count == 0)
-        return;
+        return false;
+    out = {program, resource, range};
+    return true;
+}
 
-    glUseProgram(program->Id());
+void GlesRenderer::SetBuiltInUniforms(const GlProgram& program, const DrawCall& draw, const FrameState& state,
+                                      const ParticleBatch* particles)
+{
     const GlMat4 model = ToGl(draw.Model);
     const GlMat3 normal = NormalMatrix(draw.Model);
-    const GlProgram::BuiltIns& u = program->builtIns();
+    const GlProgram::BuiltIns& u = program.builtIns();
     glUniformMatrix4fv(u.Model, 1, GL_FALSE, model.data());
     glUniformMatrix4fv(u.View, 1, GL_FALSE, state.View.data());
     glUniformMatrix4fv(u.Projection, 1, GL_FALSE, state.Projection.data());
@@ -422,14 +450,17 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const Par
         const GlMat4& v = state.View;
         const GlMat3 basis = particles->FacesCamera ? GlMat3{v[0], v[4], v[8], v[1], v[5], v[9], v[2], v[6], v[10]}
                                                     : NormalMatrix(particles->Basis);
-        glUniformMatrix3fv(program->Uniform(ParticleShader::BasisUniform), 1, GL_FALSE, basis.data());
+        glUniformMatrix3fv(program.Uniform(ParticleShader::BasisUniform), 1, GL_FALSE, basis.data());
     }
+}
 
+void GlesRenderer::SetMaterialUniforms(const GlProgram& program, const DrawCall& draw)
+{
     // Material values, overridden per draw; unset values read 0, white or the white texture.
     GLint unit = 0;
-    for (const GlProgram::PropertyUniform& uniform : program->PropertyUniforms()) {
+    for (const GlProgram::PropertyUniform& uniform : program.PropertyUniforms()) {
         const int id = uniform.PropertyId;
-        const MaterialPropertySet& values = draw.Overrides.Has(id) ? draw.Overrides : material.properties();
+        const MaterialPropertySet& values = draw.Overrides.Has(id) ? draw.Overrides : draw.MaterialData->properties();
         const GLint location = uniform.Location;
         switch (uniform.Type) {
         case GL_FLOAT:
@@ -465,7 +496,10 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const Par
         }
     }
     glActiveTexture(GL_TEXTURE0);
+}
 
+void GlesRenderer::ApplyRenderState(const Material& material)
+{
     switch (material.cullMode()) {
     case CullMode::Off:
         glDisable(GL_CULL_FACE);
@@ -491,24 +525,22 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const Par
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+}
 
-    glBindVertexArray(resource->VertexArray);
+void GlesRenderer::BindVertexInput(const GlMeshResource& mesh)
+{
+    glBindVertexArray(mesh.VertexArray);
     // Constant values for attributes the mesh lacks (these are not part of the vertex array).
-    if ((resource->PresentAttributes & (1u << GlProgram::Normal)) == 0)
+    const auto lacks = [&](GLuint attribute) { return (mesh.PresentAttributes & (1u << attribute)) == 0; };
+    if (lacks(GlProgram::Normal))
         glVertexAttrib4f(GlProgram::Normal, 0.0f, 0.0f, -1.0f, 0.0f);
-    if ((resource->PresentAttributes & (1u << GlProgram::Tangent)) == 0)
+    if (lacks(GlProgram::Tangent))
         glVertexAttrib4f(GlProgram::Tangent, 1.0f, 0.0f, 0.0f, 1.0f);
-    if ((resource->PresentAttributes & (1u << GlProgram::Color)) == 0)
+    if (lacks(GlProgram::Color))
         glVertexAttrib4f(GlProgram::Color, 1.0f, 1.0f, 1.0f, 1.0f);
     for (GLuint set = GlProgram::Uv0; set <= GlProgram::Uv3; ++set)
-        if ((resource->PresentAttributes & (1u << set)) == 0)
+        if (lacks(set))
             glVertexAttrib4f(set, 0.0f, 0.0f, 0.0f, 1.0f);
-    if (particles != nullptr) {
-        _particleStream->Draw(resource->VertexArray, range.Count, range.Offset);
-        return;
-    }
-    glDrawElements(GL_TRIANGLES, range.Count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.Offset));
-    glBindVertexArray(0);
 }
 
 void GlesRenderer::DrawParticles(const RenderView& view, const FrameState& state, bool transparent)

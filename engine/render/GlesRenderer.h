@@ -46,6 +46,7 @@ protected:
 
 private:
     struct FrameState;
+    struct PreparedDraw;
 
     GlesRenderer(std::unique_ptr<GlContext> context, int screenWidth, int screenHeight, bool windowed);
     void InitialiseState();
@@ -53,8 +54,16 @@ private:
     RenderTexture& Resolve(const std::shared_ptr<RenderTexture>& target);
     void BindTarget(RenderTexture& target, float vx, float vy, float vw, float vh);
     void ClearBound(bool color, bool depth, const Color& background);
-    // With particles: the draw is instanced, once per particle of the batch.
+    // With particles: the draw is instanced, once per particle of the batch. In phases: what to
+    // draw with (false: skipped), the program's built-in and material uniforms, the fixed
+    // function state, the vertex input, then the draw itself.
     void Draw(const DrawCall& draw, const FrameState& state, const ParticleBatch* particles = nullptr);
+    bool PrepareDraw(const DrawCall& draw, const ParticleBatch* particles, PreparedDraw& out);
+    static void SetBuiltInUniforms(const GlProgram& program, const DrawCall& draw, const FrameState& state,
+                                   const ParticleBatch* particles);
+    void SetMaterialUniforms(const GlProgram& program, const DrawCall& draw);
+    static void ApplyRenderState(const Material& material);
+    static void BindVertexInput(const GlMeshResource& mesh);
     // The view's particle batches with opaque or with blended materials (those far to near).
     void DrawParticles(const RenderView& view, const FrameState& state, bool transparent);
 
