@@ -75,6 +75,27 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
         Lifecycle::EnableComponent(c);
 }
 
+std::unique_ptr<GameObject> GameObject::DetachFromParent()
+{
+    if (!_parent)
+        return _scene->TakeRoot(this);
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    if (it == siblings.end())
+        return nullptr;
+    auto owned = std::move(*it);
+    siblings.erase(it);
+    _parent = nullptr;
+    return owned;
+}
+
+void GameObject::MoveToScene(Scene* scene)
+{
+    _scene = scene;
+    for (auto& child : _children)
+        child->MoveToScene(scene);
+}
+
 void GameObject::SetActive(bool value)
 {
     if (_activeSelf == value || _destroying)
@@ -162,15 +183,8 @@ void GameObject::DontDestroyOnLoad()
     Scene& persistent = world.persistentScene();
     if (_scene == &persistent)
         return;
-    auto owned = _scene->TakeRoot(this);
-    std::vector<GameObject*> stack{this};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        go->_scene = &persistent;
-        for (auto& c : go->_children)
-            stack.push_back(c.get());
-    }
+    auto owned = DetachFromParent();
+    MoveToScene(&persistent);
     persistent.AddRoot(std::move(owned));
     Lifecycle::RefreshActivation(this);
 }

@@ -126,6 +126,11 @@ private:
     explicit GameObject(std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Takes this object out of its parent's children (or its scene's roots) and hands over its
+    // ownership; null when it is in neither.
+    std::unique_ptr<GameObject> DetachFromParent();
+    // Points this object and everything below it at scene (it is placed in the tree separately).
+    void MoveToScene(Scene* scene);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {

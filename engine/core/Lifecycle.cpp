@@ -127,81 +127,93 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& objects, std::vect
 
 void Lifecycle::DestroyNow(Object* obj)
 {
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        if (go->_destroying)
-            return;
-        World& world = go->_scene->world();
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
-        CollectSubtree(go, objects, components);
-        for (auto* o : objects)
-            o->_destroying = true;
-        world.routines().StopAllOwnedBy(components);
-        world.MarkStructureChanged();
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyObject(go);
+    else if (auto* c = dynamic_cast<Component*>(obj))
+        DestroyComponent(c);
+    else
+        Log::Error("Destroy: unsupported object type");
+}
 
-        std::vector<Ref<Component>> refs(components.begin(), components.end());
-        for (auto& ref : refs) {
-            Component* c = ref.get();
-            if (c && c->_onEnableCalled) {
-                c->_onEnableCalled = false;
-                World::Guarded(c->name(), [c] { c->OnDisable(); });
-            }
-        }
-        for (auto& ref : refs) {
-            Component* c = ref.get();
-            if (c && c->_awoken && !c->_destroyed) {
-                c->_destroyed = true;
-                World::Guarded(c->name(), [c] { c->OnDestroy(); });
-            }
-        }
-        for (auto* o : objects)
-            o->_activeInHierarchy = false;
-        // Detach from the owner; the unique_ptr going out of scope frees the subtree.
-        std::unique_ptr<GameObject> owned;
-        if (go->_parent) {
-            auto& siblings = go->_parent->_children;
-            auto it = std::find_if(siblings.begin(), siblings.end(), [go](auto& p) { return p.get() == go; });
-            if (it != siblings.end()) {
-                owned = std::move(*it);
-                siblings.erase(it);
-            }
-        } else {
-            owned = go->_scene->TakeRoot(go);
-        }
-        return;
-    }
-    if (auto* c = dynamic_cast<Component*>(obj)) {
-        GameObject* go = c->_gameObject;
-        if (!go || c->_destroyed)
-            return;
-        if (c == go->_transform) {
-            Log::Error("Can't destroy Transform component of '" + go->name() + "'", go->name());
-            return;
-        }
-        World& world = go->_scene->world();
-        world.routines().StopAll(c);
-        world.MarkStructureChanged();
-        Ref<Component> ref(c);
-        if (c->_onEnableCalled) {
+void Lifecycle::SendOnDisable(const std::vector<Ref<Component>>& going)
+{
+    for (auto& ref : going) {
+        Component* c = ref.get();
+        if (c && c->_onEnableCalled) {
             c->_onEnableCalled = false;
             World::Guarded(c->name(), [c] { c->OnDisable(); });
         }
-        if ((c = ref.get()) && c->_awoken && !c->_destroyed) {
+    }
+}
+
+void Lifecycle::SendOnDestroy(const std::vector<Ref<Component>>& going)
+{
+    for (auto& ref : going) {
+        Component* c = ref.get();
+        if (c && c->_awoken && !c->_destroyed) {
             c->_destroyed = true;
             World::Guarded(c->name(), [c] { c->OnDestroy(); });
         }
-        if (!(c = ref.get()))
-            return;
-        c->_destroyed = true;
-        auto& list = go->_components;
-        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-        if (it != list.end()) {
-            std::unique_ptr<Component> owned = std::move(*it);
-            list.erase(it);
-        }
+    }
+}
+
+void Lifecycle::DestroyObject(GameObject* go)
+{
+    if (go->_destroying)
+        return;
+    World& world = go->_scene->world();
+    Ref<GameObject> self(go);
+
+    // 1. The subtree leaves the frame: it can't be activated again, its routines stop and the
+    //    frame's walks drop it.
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    CollectSubtree(go, objects, components);
+    for (auto* o : objects)
+        o->_destroying = true;
+    world.routines().StopAllOwnedBy(components);
+    world.MarkStructureChanged();
+
+    // 2. OnDisable across the whole subtree, then 3. OnDestroy across it, in tree order.
+    const std::vector<Ref<Component>> going(components.begin(), components.end());
+    SendOnDisable(going);
+    SendOnDestroy(going);
+    if (!self)
+        return; // a callback destroyed an object above this one, and this with it
+    for (auto* o : objects)
+        o->_activeInHierarchy = false;
+
+    // 4. Out of the tree; the subtree is freed with the ownership taken here.
+    go->DetachFromParent().reset();
+}
+
+void Lifecycle::DestroyComponent(Component* c)
+{
+    GameObject* go = c->_gameObject;
+    if (!go || c->_destroyed)
+        return;
+    if (c == go->_transform) {
+        Log::Error("Can't destroy Transform component of '" + go->name() + "'", go->name());
         return;
     }
-    Log::Error("Destroy: unsupported object type");
+    World& world = go->_scene->world();
+    world.routines().StopAll(c);
+    world.MarkStructureChanged();
+
+    const std::vector<Ref<Component>> going{Ref<Component>(c)};
+    SendOnDisable(going);
+    SendOnDestroy(going);
+    if (!(c = going.front().get()))
+        return; // its object went during the callbacks
+
+    // Out of its object's list; freed here.
+    c->_destroyed = true;
+    auto& list = go->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+    }
 }
 
 } // namespace Engine

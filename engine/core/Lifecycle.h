@@ -1,6 +1,8 @@
 #pragma once
 // The object model's state changes and the callbacks they send, in one place. Internal to
 // engine/core: game code uses GameObject::SetActive, Component::SetEnabled and Destroy.
+#include "engine/core/Object.h"
+
 #include <vector>
 
 namespace Engine {
@@ -30,6 +32,12 @@ private:
                         std::vector<Component*>& slept);
     static void Wake(const std::vector<Component*>& batch);
     static void Apply(World& world, std::vector<Component*>& woke, std::vector<Component*>& slept);
+
+    // The phases of a destroy; the callbacks go over the leaving components in tree order.
+    static void DestroyObject(GameObject* go);
+    static void DestroyComponent(Component* c);
+    static void SendOnDisable(const std::vector<Ref<Component>>& going);
+    static void SendOnDestroy(const std::vector<Ref<Component>>& going);
 };
 
 } // namespace Engine

@@ -6,8 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 namespace Engine {
 namespace {
 // Undoes a scale; a zero axis maps to zero instead of dividing by it.
@@ -194,26 +192,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
 
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* old = go->parent()) {
-        auto& siblings = old->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [go](auto& p) { return p.get() == go; });
-        owned = std::move(*it);
-        siblings.erase(it);
-    } else {
-        owned = go->_scene->TakeRoot(go);
-    }
     Scene* newScene = target ? target->_scene : go->_scene;
-    if (newScene != go->_scene) {
-        std::vector<GameObject*> stack{go};
-        while (!stack.empty()) {
-            GameObject* g = stack.back();
-            stack.pop_back();
-            g->_scene = newScene;
-            for (auto& c : g->_children)
-                stack.push_back(c.get());
-        }
-    }
+    std::unique_ptr<GameObject> owned = go->DetachFromParent();
+    if (newScene != go->_scene)
+        go->MoveToScene(newScene);
     go->_parent = target;
     if (target)
         target->_children.push_back(std::move(owned));

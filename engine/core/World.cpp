@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -132,21 +133,31 @@ void World::FlushDestroys()
             Lifecycle::DestroyNow(obj);
 }
 
-void World::RunStarts()
+std::vector<Ref<Component>> World::TakePendingStarts()
 {
-    if (_pendingStarts.empty())
-        return;
-    // Components enabled while these Start run begin in the next frame.
     std::vector<Ref<Component>> batch;
     batch.swap(_pendingStarts);
-    std::vector<Component*> alive;
     for (auto& ref : batch)
-        if (Component* c = ref.get()) {
+        if (Component* c = ref.get())
             c->_startQueued = false;
-            alive.push_back(c);
-        }
-    Lifecycle::SortByExecutionOrder(alive);
-    std::vector<Ref<Component>> ordered(alive.begin(), alive.end());
+    return batch;
+}
+
+void World::RunStarts(const std::vector<Ref<Component>>& batch)
+{
+    if (batch.empty())
+        return;
+    // By (execution order, tree order) as the tree stands now, the order Update walks.
+    std::unordered_set<const Component*> due;
+    for (auto& ref : batch)
+        if (Component* c = ref.get())
+            due.insert(c);
+    RefreshOrder();
+    std::vector<Ref<Component>> ordered;
+    for (auto& ref : _order)
+        if (due.contains(ref.get()))
+            ordered.push_back(ref);
+    // Components enabled while these Start run begin in the next frame.
     for (auto& ref : ordered) {
         Component* c = ref.get();
         if (!c || c->_started || !c->isActiveAndEnabled())
@@ -216,10 +227,12 @@ void World::Tick(float unscaledDelta)
     _time.realtimeSinceStartup += unscaledDelta;
     ++_time.frameCount;
 
+    // Components enabled from here on, by input handlers and HTTP completions too, start next frame.
+    const std::vector<Ref<Component>> starting = TakePendingStarts();
     // 2. input and other platform polling
     RunSystems(&IWorldSystem::OnPollInput);
-    // 3. Start for components enabled since the last frame
-    RunStarts();
+    // 3. Start for components enabled before this frame
+    RunStarts(starting);
     // 4. UI pointer events
     RunSystems(&IWorldSystem::OnUIEvents);
     // 5. Update, routines, tweens and animations

@@ -115,7 +115,8 @@ private:
 
     static void ReportException(const std::string& context, const char* what);
     void RunSystems(void (IWorldSystem::*phase)());
-    void RunStarts();
+    std::vector<Ref<Component>> TakePendingStarts();
+    void RunStarts(const std::vector<Ref<Component>>& batch);
     void RunUpdates(bool late);
     void RefreshOrder();
     void CollectLive(GameObject* go, std::vector<Component*>& out);

@@ -27,11 +27,40 @@ struct RoutineState;
 
 // -- built-in waits ------------------------------------------------------------------------
 // Each may be shared and reused: a co_await restarts its timing for that routine. Each also
-// has KeepWaiting() (after Begin()) so waits compose.
+// has KeepWaiting() so waits compose: polled by something else (a composite), a wait times
+// itself from its first poll, or from its last Begin() (which co_await of a composite calls).
+// Polled in the frame its timing began, a wait keeps waiting, as a co_await of it would.
 
-struct NextFrame {
-    bool KeepWaiting() { return false; }
-    void Begin() {}
+namespace Detail {
+// When a polled wait's timing began: the frame, and the clock it measures.
+class WaitTiming {
+public:
+    void Begin(double now = 0.0);
+    void BeginIfNew(double now = 0.0)
+    {
+        if (_frame < 0)
+            Begin(now);
+    }
+    bool InFrameBegun() const;
+    double began() const { return _began; }
+
+private:
+    long long _frame = -1;
+    double _began = 0.0;
+};
+} // namespace Detail
+
+class NextFrame {
+public:
+    void Begin() { _timing.Begin(); }
+    bool KeepWaiting()
+    {
+        _timing.BeginIfNew();
+        return _timing.InFrameBegun();
+    }
+
+private:
+    Detail::WaitTiming _timing;
 };
 
 // Waits a number of seconds of scaled game time (Realtime: of unscaled real time).
@@ -40,13 +69,17 @@ class BasicWaitForSeconds {
 public:
     explicit BasicWaitForSeconds(float seconds) : _seconds(seconds) {}
     float seconds() const { return _seconds; }
-    void Begin() { _start = Now(); }
-    bool KeepWaiting() const { return Now() < _start + _seconds; }
+    void Begin() { _timing.Begin(Now()); }
+    bool KeepWaiting()
+    {
+        _timing.BeginIfNew(Now());
+        return _timing.InFrameBegun() || Now() < _timing.began() + _seconds;
+    }
 
 private:
     static double Now();
     float _seconds;
-    double _start = 0.0;
+    Detail::WaitTiming _timing;
 };
 template <>
 double BasicWaitForSeconds<false>::Now();
@@ -77,7 +110,8 @@ private:
 
 struct WaitForEndOfFrame {};
 
-// Waits until the predicate holds or the time runs out; the deadline is fixed when created.
+// Waits until the predicate holds or the time runs out; the deadline is fixed when created,
+// so awaiting it late or again does not extend it.
 class WaitUntilOrSeconds {
 public:
     WaitUntilOrSeconds(std::function<bool()> predicate, float seconds);
@@ -87,7 +121,7 @@ public:
 
 private:
     std::function<bool()> _predicate;
-    double _deadline;
+    double _endTime;
 };
 
 template <typename T>

@@ -47,19 +47,32 @@ void CountNested(RoutineState& state)
     }
 }
 
+void WaitTiming::Begin(double now)
+{
+    _frame = Time::frameCount();
+    _began = now;
+}
+
+bool WaitTiming::InFrameBegun() const { return Time::frameCount() == _frame; }
+
 } // namespace Detail
 
 template <>
 double BasicWaitForSeconds<false>::Now() { return Time::timeAsDouble(); }
 template <>
-double BasicWaitForSeconds<true>::Now() { return Time::realtimeSinceStartup(); }
+double BasicWaitForSeconds<true>::Now()
+{
+    // The World's double clock: rounded to float, a whole number of frames can read a hair short.
+    World* world = World::Current();
+    return world ? world->time().realtimeSinceStartup : 0.0;
+}
 
 WaitUntilOrSeconds::WaitUntilOrSeconds(std::function<bool()> predicate, float seconds)
-    : _predicate(std::move(predicate)), _deadline(Time::timeAsDouble() + seconds)
+    : _predicate(std::move(predicate)), _endTime(Time::timeAsDouble() + seconds)
 {
 }
 bool WaitUntilOrSeconds::KeepWaiting() const { return !_predicate() && !TimedOut(); }
-bool WaitUntilOrSeconds::TimedOut() const { return Time::timeAsDouble() >= _deadline; }
+bool WaitUntilOrSeconds::TimedOut() const { return Time::timeAsDouble() >= _endTime; }
 
 RoutineScheduler::~RoutineScheduler()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Runs every live tween once a frame, after Update: scaled ones on deltaTime, unscaled ones on
-// unscaledDeltaTime. New tweens join at the next frame.
+// unscaledDeltaTime. A tween made in frame N, at whatever step, joins in frame N+1.
 #include "engine/core/WorldSystem.h"
 #include "engine/tween/Tween.h"
 
@@ -29,8 +29,15 @@ public:
     void OnAfterUpdate() override;
 
 private:
+    struct Joining {
+        TweenPtr tween;
+        long long madeInFrame;
+    };
+    template <typename F>
+    void ForEachTween(F&& f) const;
+
     std::vector<TweenPtr> _active;
-    std::vector<TweenPtr> _pending;
+    std::vector<Joining> _pending;
 };
 
 } // namespace Engine

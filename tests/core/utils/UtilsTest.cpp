@@ -10,12 +10,15 @@
 #include "core/utils/StringToStream.h"
 #include "core/utils/TransformCopyUtils.h"
 #include "core/utils/TransformUtils.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/FrameDriver.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,32 @@ TEST_F(UtilsTest, CompositeWaitsWhileAnyPartWaits)
     EXPECT_TRUE(nested.KeepWaiting());
     StepSeconds(1.1);
     EXPECT_FALSE(nested.KeepWaiting());
+}
+
+Engine::Routine Co_AwaitTwice(Utils::CompositeYield& wait, std::vector<long long>& doneFrames)
+{
+    for (int i = 0; i < 2; ++i) {
+        co_await wait;
+        doneFrames.push_back(Engine::Time::frameCount());
+    }
+}
+
+TEST_F(UtilsTest, CompositeOverTimedWaitsWaitsForThemFromEachAwait)
+{
+    // Made well before it is awaited: the timed parts count from the co_await, each time.
+    Engine::WaitForSeconds seconds(0.5f);
+    Engine::WaitForSecondsRealtime realtime(0.25f);
+    bool ready = true;
+    Utils::CompositeYield timed(Utils::CompositeYield::Of(seconds), [&] { return !ready; });
+    Utils::CompositeYield both(std::vector<Utils::CompositeYield::Condition>{Utils::CompositeYield::Of(timed),
+                                                                              Utils::CompositeYield::Of(realtime)});
+    StepSeconds(1.0);
+    std::vector<long long> done;
+    const long long start = Engine::Time::frameCount();
+    Create("Runner")->AddComponent<Host>()->StartRoutine(Co_AwaitTwice(both, done));
+    EXPECT_TRUE(done.empty()) << "the met predicate does not end it at once";
+    StepSeconds(1.5);
+    EXPECT_EQ(done, (std::vector<long long>{start + 30, start + 60}));
 }
 
 TEST_F(UtilsTest, OnActivateActionAddedToAnActiveObjectActsAtOnceWithNothingToCall)

@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/FrameStepHook.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,6 +112,74 @@ TEST_F(LifecycleTest, ComponentEnabledDuringUpdateStartsNextFrame)
     EXPECT_EQ(Take(), (Calls{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+// When a component's Start and first Update come.
+class FirstCalls : public Component {
+public:
+    void Start() override { startFrame = Time::frameCount(); }
+    void Update() override
+    {
+        if (firstUpdateFrame < 0)
+            firstUpdateFrame = Time::frameCount();
+    }
+    long long startFrame = -1;
+    long long firstUpdateFrame = -1;
+};
+
+TEST_F(LifecycleTest, ComponentEnabledAnywhereInFrameNStartsInFrameNPlusOne)
+{
+    Testing::FrameStepHook hook(world());
+    for (const auto& [point, name] : Testing::FrameStepHook::AllPoints()) {
+        const long long madeIn = world().time().frameCount + (point == Testing::FrameStepHook::Point::BetweenFrames ? 0 : 1);
+        GameObject* go = Create(name, nullptr, false);
+        auto* first = go->AddComponent<FirstCalls>();
+        hook.Arm(point, [go] { go->SetActive(true); });
+        Step(3);
+        EXPECT_EQ(first->startFrame, madeIn + 1) << "enabled at " << name;
+        EXPECT_EQ(first->firstUpdateFrame, madeIn + 1) << "enabled at " << name;
+    }
+}
+
+TEST_F(LifecycleTest, StartsOfOneFrameRunInExecutionThenTreeOrder)
+{
+    // Roots a, b (with child b1) and c; c's component runs early. All start inactive.
+    struct Case {
+        std::string name;
+        std::function<void(GameObject* a, GameObject* b, GameObject* c)> enable;
+        Calls starts;
+    };
+    const std::vector<Case> cases{
+        {"later in the tree enabled first", [](auto* a, auto* b, auto*) { b->SetActive(true); a->SetActive(true); },
+         {"a.Start", "b.Start", "b1.Start"}},
+        {"execution order before tree order", [](auto* a, auto*, auto* c) { a->SetActive(true); c->SetActive(true); },
+         {"c.Start", "a.Start"}},
+        {"the tree as it stands when they start",
+         [](auto* a, auto* b, auto*) {
+             a->SetActive(true);
+             b->SetActive(true);
+             b->transform()->SetAsFirstSibling();
+         },
+         {"b.Start", "b1.Start", "a.Start"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = Create("a", nullptr, false);
+        GameObject* b = Create("b", nullptr, false);
+        GameObject* b1 = Create("b1", b->transform());
+        GameObject* early = Create("c", nullptr, false);
+        a->AddComponent<Recorder>("a");
+        b->AddComponent<Recorder>("b");
+        b1->AddComponent<Recorder>("b1");
+        early->AddComponent<Recorder>("c", -1);
+        c.enable(a, b, early);
+        Step();
+        Calls starts = Take();
+        std::erase_if(starts, [](const std::string& call) { return !call.ends_with(".Start"); });
+        EXPECT_EQ(starts, c.starts) << c.name;
+        for (GameObject* root : {a, b, early})
+            DestroyImmediate(root);
+        Take();
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefsReadEmpty)
 {
     GameObject* go = Create("go");
@@ -154,6 +225,36 @@ TEST_F(LifecycleTest, DestroyingAnotherObjectDuringUpdateIsSafe)
     Calls calls = Take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.Update"), 0);
     EXPECT_EQ(calls.back(), "a.LateUpdate");
+}
+
+TEST_F(LifecycleTest, DestroyNowDisablesTheSubtreeThenDestroysItThenDetachesIt)
+{
+    for (bool underParent : {true, false}) {
+        GameObject* parent = Create("parent");
+        GameObject* before = Create("before", underParent ? parent->transform() : nullptr);
+        GameObject* doomed = Create("doomed", underParent ? parent->transform() : nullptr);
+        GameObject* after = Create("after", underParent ? parent->transform() : nullptr);
+        doomed->AddComponent<Recorder>("d");
+        Create("child", doomed->transform())->AddComponent<Recorder>("c");
+        Take();
+        const int rootsBefore = scene().rootCount();
+
+        DestroyImmediate(doomed);
+        EXPECT_EQ(Take(), (Calls{"d.OnDisable", "c.OnDisable", "d.OnDestroy", "c.OnDestroy"}));
+        if (underParent) {
+            ASSERT_EQ(parent->childCount(), 2);
+            EXPECT_EQ(parent->GetChild(0), before);
+            EXPECT_EQ(parent->GetChild(1), after);
+        } else {
+            EXPECT_EQ(scene().rootCount(), rootsBefore - 1);
+            EXPECT_EQ(after->transform()->GetSiblingIndex(), before->transform()->GetSiblingIndex() + 1);
+        }
+        if (!underParent) {
+            DestroyImmediate(before);
+            DestroyImmediate(after);
+        }
+        DestroyImmediate(parent);
+    }
 }
 
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedWithObjectNameAndFrameGoesOn)

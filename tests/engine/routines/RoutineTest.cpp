@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/FrameStepHook.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -287,6 +290,140 @@ TEST_F(RoutineTest, NamedWaitWithCapturesWaitsUntilReleased)
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"released"}));
     EXPECT_TRUE(h.IsDone());
+}
+
+} // namespace
+
+namespace {
+
+// Polls a wait the way a composite does: never calls its Begin(), only KeepWaiting().
+template <typename W>
+struct PolledBy {
+    W& wait;
+    bool KeepWaiting() { return wait.KeepWaiting(); }
+};
+
+// Restarts the wait on every co_await, as a composite over it does.
+template <typename W>
+struct AwaitedThrough {
+    W& wait;
+    void Begin() { wait.Begin(); }
+    bool KeepWaiting() { return wait.KeepWaiting(); }
+};
+
+template <typename Wait>
+Routine Co_AwaitTwice(Wait wait, std::vector<int>& doneFrames)
+{
+    for (int i = 0; i < 2; ++i) {
+        co_await wait;
+        doneFrames.push_back(static_cast<int>(Time::frameCount()));
+    }
+}
+
+class OwnTimingTest : public RoutineTest {
+protected:
+    // Frames from the first poll until the wait ends; the wait was made `idleFrames` before.
+    template <typename W>
+    int FramesWhenFirstPolledLater(W& wait, int idleFrames = 10)
+    {
+        Step(idleFrames);
+        bool done = false;
+        host->StartRoutine(Co_Flag(PolledBy<W>{wait}, done));
+        int frames = 0;
+        while (!done && frames < 200) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // The frames in which two co_awaits in a row, through something that restarts it, end.
+    template <typename W>
+    std::vector<int> DoneFramesOfTwoAwaits(W& wait)
+    {
+        std::vector<int> frames;
+        host->StartRoutine(Co_AwaitTwice(AwaitedThrough<W>{wait}, frames));
+        StepSeconds(1.5);
+        return frames;
+    }
+
+private:
+    template <typename Wait>
+    static Routine Co_Flag(Wait wait, bool& done)
+    {
+        co_await wait;
+        done = true;
+    }
+};
+
+TEST_F(OwnTimingTest, WaitsPolledBySomeoneElseTimeThemselvesFromTheFirstPoll)
+{
+    struct Case {
+        const char* wait;
+        float timeScale;
+        std::function<int()> framesUntilDone;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"WaitForSeconds(0.5)", 1.0f, [&] { WaitForSeconds w(0.5f); return FramesWhenFirstPolledLater(w); }, 30},
+        {"WaitForSeconds(0.5) at half speed", 0.5f, [&] { WaitForSeconds w(0.5f); return FramesWhenFirstPolledLater(w); }, 60},
+        {"WaitForSeconds(0)", 1.0f, [&] { WaitForSeconds w(0.0f); return FramesWhenFirstPolledLater(w); }, 1},
+        {"WaitForSecondsRealtime(0.5) at half speed", 0.5f,
+         [&] { WaitForSecondsRealtime w(0.5f); return FramesWhenFirstPolledLater(w); }, 30},
+        {"NextFrame", 1.0f, [&] { NextFrame w; return FramesWhenFirstPolledLater(w); }, 1},
+        // Its deadline is fixed when it is made, not when it is first polled.
+        {"WaitUntilOrSeconds(never, 0.5)", 1.0f,
+         [&] { WaitUntilOrSeconds w([] { return false; }, 0.5f); return FramesWhenFirstPolledLater(w); }, 20},
+    };
+    for (const Case& c : cases) {
+        world().SetTimeScale(c.timeScale);
+        EXPECT_EQ(c.framesUntilDone(), c.expected) << c.wait;
+    }
+}
+
+TEST_F(OwnTimingTest, EachAwaitRestartsAReusedWaitsTiming)
+{
+    struct Case {
+        const char* wait;
+        std::function<std::vector<int>()> doneFrames;
+        int framesPerAwait;
+    };
+    const std::vector<Case> cases{
+        {"WaitForSeconds(0.5)", [&] { WaitForSeconds w(0.5f); return DoneFramesOfTwoAwaits(w); }, 30},
+        {"WaitForSecondsRealtime(0.5)", [&] { WaitForSecondsRealtime w(0.5f); return DoneFramesOfTwoAwaits(w); }, 30},
+        {"NextFrame", [&] { NextFrame w; return DoneFramesOfTwoAwaits(w); }, 1},
+    };
+    for (const Case& c : cases) {
+        const int start = static_cast<int>(Time::frameCount());
+        EXPECT_EQ(c.doneFrames(), (std::vector<int>{start + c.framesPerAwait, start + 2 * c.framesPerAwait})) << c.wait;
+    }
+}
+
+} // namespace
+
+namespace {
+
+Routine Co_RecordResume(Routine wait, long long& resumedIn)
+{
+    co_await std::move(wait);
+    resumedIn = Time::frameCount();
+}
+
+Routine Co_NextFrame() { co_await NextFrame(); }
+Routine Co_ZeroSeconds() { co_await WaitForSeconds(0.0f); }
+
+TEST_F(RoutineTest, AWaitBegunAnywhereInFrameNEndsInFrameNPlusOne)
+{
+    Testing::FrameStepHook hook(world());
+    for (auto* make : {&Co_NextFrame, &Co_ZeroSeconds}) {
+        for (const auto& [point, name] : Testing::FrameStepHook::AllPoints()) {
+            const long long madeIn = world().time().frameCount + (point == Testing::FrameStepHook::Point::BetweenFrames ? 0 : 1);
+            long long resumedIn = -1;
+            hook.Arm(point, [&] { host->StartRoutine(Co_RecordResume(make(), resumedIn)); });
+            Step(3);
+            EXPECT_EQ(resumedIn, madeIn + 1) << "begun at " << name;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/FrameStepHook.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +51,30 @@ TEST_F(TweenTest, FirstAdvanceAndOnStartInTheNextFrame)
     StepSeconds(2.0);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenTest, MadeAnywhereInFrameNFirstActsInFrameNPlusOne)
+{
+    Testing::FrameStepHook hook(world()); // first, so it runs before the tweens in their step
+    for (const auto& [point, name] : Testing::FrameStepHook::AllPoints()) {
+        const long long madeIn = world().time().frameCount + (point == Testing::FrameStepHook::Point::BetweenFrames ? 0 : 1);
+        long long started = -1;
+        long long moved = -1;
+        long long called = -1;
+        hook.Arm(point, [&] {
+            value = 0.0f;
+            FloatTo(1.0f, 1.0f).OnStart([&] { started = Time::frameCount(); }).OnUpdate([&] {
+                if (moved < 0 && value > 0.0f)
+                    moved = Time::frameCount();
+            });
+            Tweens::DelayedCall(0.0f, [&] { called = Time::frameCount(); });
+        });
+        Step(3);
+        EXPECT_EQ(started, madeIn + 1) << "made at " << name;
+        EXPECT_EQ(moved, madeIn + 1) << "made at " << name;
+        EXPECT_EQ(called, madeIn + 1) << "made at " << name;
+        TweenManager::Of(world()).KillAll();
+    }
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartValueAndIsCapturedLate)
