@@ -1,21 +1,34 @@
 #pragma once
-// One car model of the catalogue: the members the career reads of it.
+// One car model of the catalogue: what offers, prices, shows and loads a car.
+#include "car/CarPreviewIconSprites.h"
 #include "car/ERarity.h"
+#include "car/tuning/ECarPartCategory.h"
 #include "engine/serialize/JsonFields.h"
 
 #include <string>
+#include <vector>
 
 namespace Cars {
 
 struct CarInfo {
     std::string Id;
-    int Tier = 1; // 1 to 3
-    int Stars = 0;
+    std::string AuthoredCarName; // not shown: screens show the localized CarName()
+    std::string CarAsset;        // address of the car model, whose root carries a Car
     ERarity Rarity = ERarity::Common;
-    int DealerPrice = 0;
-    bool ExcludeFromDealer = false;
+    int Stars = 1;
+    int Tier = 1; // 1 to 3
+    int CarDealerPrice = 1000;
     bool VexmorPackOnly = false; // a car of the partner pack
+    bool ExcludeFromDealer = false;
+    Cars::CarPreviewIconSprites CarPreviewIconSprites;
+    std::vector<Tuning::ECarPartCategory> CarPartCategoriesToExclude; // categories without a slot
+
+    // The localized name ("car_" + Id) in the selected language.
+    std::string CarName() const;
+    // False for an excluded category.
+    bool AllowCarPartCategory(Tuning::ECarPartCategory category) const;
 };
-DETAILER_SERIALIZE(CarInfo, Id, Tier, Stars, Rarity, DealerPrice, ExcludeFromDealer, VexmorPackOnly)
+DETAILER_SERIALIZE(CarInfo, Id, AuthoredCarName, CarAsset, Rarity, Stars, Tier, CarDealerPrice, VexmorPackOnly,
+                   ExcludeFromDealer, CarPreviewIconSprites, CarPartCategoriesToExclude)
 
 } // namespace Cars

@@ -25,16 +25,6 @@ namespace Career {
 
 namespace {
 
-std::string RarityName(Cars::ERarity rarity)
-{
-    switch (rarity) {
-    case Cars::ERarity::Common: return "Common";
-    case Cars::ERarity::Rare: return "Rare";
-    case Cars::ERarity::Legendary: return "Legendary";
-    }
-    return std::to_string(static_cast<int>(rarity));
-}
-
 const CarPartEntry& RandomOf(const std::vector<const CarPartEntry*>& parts)
 {
     return *parts[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(parts.size())))];
@@ -88,7 +78,7 @@ void PartsPackSystem::Buy(Cars::ERarity rarity)
     switch (rarity) {
     case Cars::ERarity::Legendary: price = _settings.LegendaryPackPremiumPrice; break;
     case Cars::ERarity::Rare: price = _settings.RarePackPremiumPrice; break;
-    default: throw Engine::NotImplementedException("You cannot buy pack with given rarity: " + RarityName(rarity));
+    default: throw Engine::NotImplementedException("You cannot buy pack with given rarity: " + Cars::ToString(rarity));
     }
     // A negative price would pay the player for the pack.
     if (price < 0) {
@@ -152,7 +142,7 @@ std::vector<CarPartEntry> PartsPackSystem::GetPartsPool(Cars::ERarity rarity)
 
 std::vector<CarPartEntry> PartsPackSystem::DrawParts(Cars::ERarity rarity)
 {
-    Engine::Log::Info("PAYOUT FOR: " + RarityName(rarity));
+    Engine::Log::Info("PAYOUT FOR: " + Cars::ToString(rarity));
     int maxParts = 0;
     switch (rarity) {
     case Cars::ERarity::Common: maxParts = _settings.CommonPackPartsAmount; break;
@@ -163,7 +153,7 @@ std::vector<CarPartEntry> PartsPackSystem::DrawParts(Cars::ERarity rarity)
     const std::vector<CarPartEntry> pool = GetPartsPool(rarity);
     std::vector<CarPartEntry> payout;
     if (pool.empty()) {
-        Engine::Log::Error("No " + RarityName(rarity) + " part fits an unlocked car: the pack has nothing to draw");
+        Engine::Log::Error("No " + Cars::ToString(rarity) + " part fits an unlocked car: the pack has nothing to draw");
         return payout;
     }
 

@@ -1,27 +1,19 @@
 #include "core/catalogues/CarsCollection.h"
 
-#include "core/ravkit/utils/IWeighted.h"
 #include "core/ravkit/utils/RandomWeightedPicker.h"
 #include "engine/assets/JsonResource.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include <algorithm>
 
 namespace Core::Catalogues {
 
 namespace {
 
-class WeightedRarity final : public Ravkit::Modules::Utils::IWeighted {
-public:
-    WeightedRarity(Cars::ERarity rarity, int weight) : _rarity(rarity), _weight(weight) {}
-    Cars::ERarity Rarity() const { return _rarity; }
-    int Weight() const override { return _weight; }
-
-private:
-    Cars::ERarity _rarity;
-    int _weight;
-};
-
-std::vector<WeightedRarity> RaritiesFor(Career::EJobPriceType jobPriceType)
+std::vector<CarsCollection::WeightedRarity> RaritiesFor(Career::EJobPriceType jobPriceType)
 {
     using Cars::ERarity;
     switch (jobPriceType) {
@@ -61,13 +53,59 @@ const Cars::CarInfo* CarsCollection::GetRandom() const
 
 const Cars::CarInfo* CarsCollection::GetRandom(Career::EJobPriceType jobPriceType) const
 {
-    const Ravkit::Modules::Utils::RandomWeightedPicker<WeightedRarity> picker(RaritiesFor(jobPriceType));
+    const Ravkit::Modules::Utils::RandomWeightedPicker<CarsCollection::WeightedRarity> picker(RaritiesFor(jobPriceType));
     const Cars::ERarity rarity = picker.Next().Rarity();
     std::vector<const Cars::CarInfo*> ofRarity;
     for (const Cars::CarInfo& car : _cars)
         if (car.Rarity == rarity)
             ofRarity.push_back(&car);
     return RandomOf(ofRarity);
+}
+
+} // namespace Core::Catalogues
+
+namespace Core::Catalogues {
+
+void CarsCollection::RandomizeStats()
+{
+    for (Cars::CarInfo& car : _cars) {
+        switch (car.Tier) {
+        case 1:
+            car.Stars = 5;
+            car.CarDealerPrice = 500;
+            break;
+        case 2:
+            car.Stars = Engine::Random::Range(20, 26);
+            car.CarDealerPrice = Engine::Random::Range(1000, 1200);
+            break;
+        case 3:
+            car.Stars = Engine::Random::Range(30, 41);
+            car.CarDealerPrice = Engine::Random::Range(2000, 2400);
+            break;
+        default: throw Engine::ArgumentOutOfRangeException("Tier");
+        }
+    }
+}
+
+void CarsCollection::PrintSummary() const
+{
+    std::string text = "QZV - cars\n";
+    std::vector<std::pair<Cars::ERarity, int>> perRarity;
+    for (const Cars::CarInfo& car : _cars) {
+        text += Engine::Format("<color=white>{0}</color> : {1} : TIER {2} : <color=yellow>STARS {3}</color>\n", car.Id,
+                               Cars::ToString(car.Rarity), car.Tier, car.Stars);
+        auto found = std::find_if(perRarity.begin(), perRarity.end(), [&](const auto& e) { return e.first == car.Rarity; });
+        if (found == perRarity.end())
+            perRarity.emplace_back(car.Rarity, 1);
+        else
+            ++found->second;
+    }
+    text += "--------\n";
+    for (const auto& [rarity, count] : perRarity)
+        text += Engine::Format("{0}: {1} cars\n", Cars::ToString(rarity), count);
+    text += "--------\n";
+    text += "TOTAL: " + std::to_string(_cars.size());
+    Engine::Log::Info(text);
 }
 
 } // namespace Core::Catalogues

@@ -1,6 +1,8 @@
 #pragma once
-// The car catalogue (content/config/CarsCollection.json), in authored order.
+// The car catalogue (content/config/CarsCollection.json), in authored order, with the draw of
+// a car for a new job by its price type.
 #include "car/CarInfo.h"
+#include "core/ravkit/utils/IWeighted.h"
 #include "career/jobs/EJobPriceType.h"
 #include "engine/serialize/JsonFields.h"
 
@@ -17,6 +19,18 @@ public:
         std::vector<Cars::CarInfo> Cars;
     };
 
+    // A rarity and its weight in a job's draw.
+    class WeightedRarity final : public Ravkit::Modules::Utils::IWeighted {
+    public:
+        WeightedRarity(Cars::ERarity rarity, int weight) : _rarity(rarity), _weight(weight) {}
+        Cars::ERarity Rarity() const { return _rarity; }
+        int Weight() const override { return _weight; }
+
+    private:
+        Cars::ERarity _rarity;
+        int _weight;
+    };
+
     explicit CarsCollection(Settings settings = {}) : _cars(std::move(settings.Cars)) {}
     static CarsCollection Load();
 
@@ -29,6 +43,14 @@ public:
     // 95/5 rare/legendary, Video rare only), then a uniform car of it; null when there is none.
     // Throws ArgumentOutOfRangeException("jobPriceType") outside the enum.
     const Cars::CarInfo* GetRandom(Career::EJobPriceType jobPriceType) const;
+
+    // -- authoring
+    // Stars and dealer price by tier: tier 1 five stars for 500, tier 2 20-25 stars for
+    // 1000-1199, tier 3 30-40 stars for 2000-2399. Throws ArgumentOutOfRangeException("Tier")
+    // for another tier.
+    void RandomizeStats();
+    // Every car with its rarity, tier and stars, the count per rarity and the total, as one log text.
+    void PrintSummary() const;
 
 private:
     std::vector<Cars::CarInfo> _cars;

@@ -1,5 +1,6 @@
 #include "core/installers/GameComposition.h"
 
+#include "car/tuning/CarPartsInstaller.h"
 #include "career/characters/CharactersInstaller.h"
 #include "content/ContentCatalogue.h"
 #include "content/scenes/BootScene.h"
@@ -111,6 +112,7 @@ void GameComposition::RegisterScenes()
         installers.Emplace<TutorialInstaller>();
         installers.Emplace<AssetsInstaller>();
         installers.Emplace<DataAssetsInstaller>();
+        installers.Emplace<Cars::Tuning::CarPartsInstaller>(Cars::Tuning::CarPartsInstaller::Load());
         installers.Emplace<Career::CharactersInstaller>();
         installers.Emplace<GameSystemsInstaller>();
         _main->Run();

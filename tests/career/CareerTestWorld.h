@@ -53,12 +53,13 @@ inline bool LoggedError(const Engine::LogCapture& log, std::string_view text)
     });
 }
 
-inline Cars::CarInfo Car(const std::string& id, int tier, Cars::ERarity rarity = Cars::ERarity::Common)
+inline Cars::CarInfo Car(const std::string& id, int tier, Cars::ERarity rarity = Cars::ERarity::Common, int stars = 1)
 {
     Cars::CarInfo car;
     car.Id = id;
     car.Tier = tier;
     car.Rarity = rarity;
+    car.Stars = stars;
     return car;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/serialize/Json.h"
 #include "engine/signals/SignalBus.h"
+#include "tests/career/CareerTestWorld.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/MemoryPersistentManager.h"
 
@@ -42,10 +43,10 @@ ToolsSettings::Settings Sets()
 Core::Catalogues::CarsCollection::Settings Cars()
 {
     using Cars::ERarity;
-    return {{{"t1_common", 1, 5, ERarity::Common},
-             {"t1_rare", 1, 5, ERarity::Rare},
-             {"t2_common", 2, 20, ERarity::Common},
-             {"t3_legend", 3, 30, ERarity::Legendary}}};
+    return {{CareerTesting::Car("t1_common", 1, ERarity::Common, 5),
+             CareerTesting::Car("t1_rare", 1, ERarity::Rare, 5),
+             CareerTesting::Car("t2_common", 2, ERarity::Common, 20),
+             CareerTesting::Car("t3_legend", 3, ERarity::Legendary, 30)}};
 }
 
 class GeneratorsTest : public Engine::Testing::FrameDriver {

@@ -10,12 +10,23 @@
 
 namespace {
 
+// A catalogue car with the fields the draws read.
+Cars::CarInfo Car(std::string id, int tier, int stars, Cars::ERarity rarity)
+{
+    Cars::CarInfo car;
+    car.Id = std::move(id);
+    car.Tier = tier;
+    car.Stars = stars;
+    car.Rarity = rarity;
+    return car;
+}
+
 using Cars::ERarity;
 using Core::Catalogues::CarsCollection;
 
 CarsCollection Catalogue()
 {
-    return CarsCollection({{{"c", 1, 0, ERarity::Common}, {"r", 2, 0, ERarity::Rare}, {"l", 3, 0, ERarity::Legendary}}});
+    return CarsCollection({{Car("c", 1, 0, ERarity::Common), Car("r", 2, 0, ERarity::Rare), Car("l", 3, 0, ERarity::Legendary)}});
 }
 
 TEST(CarsCollection, RaritiesByPriceType)

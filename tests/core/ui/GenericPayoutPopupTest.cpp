@@ -171,7 +171,9 @@ TEST_F(GenericPayoutPopupTest, AmountLabelsTakeTheirTextsWidth)
 
 TEST_F(GenericPayoutPopupTest, CarPayoutNamesTheCarOrLogsAnUnknownOne)
 {
-    Core::Catalogues::CarsCollection cars({{{"coupe", 1, 0, Cars::ERarity::Common}}});
+    Cars::CarInfo coupe;
+    coupe.Id = "coupe";
+    Core::Catalogues::CarsCollection cars({{coupe}});
     container.BindInstance(cars);
     struct Case {
         const char* carId;
