@@ -1,4 +1,6 @@
 #include "career/daily/DailyRewardsSystem.h"
+#include "career/inventory/CarPartsInventorySystem.h"
+#include "career/inventory/ICarPartsCatalogue.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/jobs/GameJobRewardsResolver.h"
 #include "career/jobs/GameJobsSystem.h"
@@ -9,6 +11,7 @@
 #include "career/parking/ParkingSettings.h"
 #include "career/parking/ParkingState.h"
 #include "career/parking/ParkingSystem.h"
+#include "career/rewards/Reward.h"
 #include "career/rewards/RewardSystem.h"
 #include "career/rewards/RewardsCollection.h"
 #include "career/rewards/RewardsLevelingSystem.h"
@@ -85,6 +88,27 @@ TEST_F(CareerCoreBindingsTest, DailyRewardIsPaidThroughTheRewardSystem)
     // Its popup follows on the scene's reward popups.
     auto* ui = main->Resolve<UI::UIManager>();
     EXPECT_TRUE(RunUntil([&] { return ui->IsRewardPopupVisible(); }, 120));
+}
+
+TEST_F(CareerCoreBindingsTest, PartsComeFromTheShippedTuningCatalogue)
+{
+    auto* catalogue = main->Resolve<Career::ICarPartsCatalogue>();
+    ASSERT_FALSE(catalogue->AllParts().empty());
+    // A pack draws parts for the unlocked cars, and a car-part payout pays a catalogue part.
+    const auto drawn = main->Resolve<Career::PartsPackSystem>()->DrawParts(Cars::ERarity::Common);
+    ASSERT_FALSE(drawn.empty());
+    for (const Career::CarPartEntry& part : drawn)
+        EXPECT_TRUE(catalogue->Find(part.PartId).has_value()) << part.PartId;
+
+    Career::Reward reward;
+    reward.Id = "test_part";
+    Career::RewardPayout part;
+    part.PayoutType = Career::ERewardPayoutType::CarPart;
+    reward.Payouts = {part};
+    main->Resolve<Career::RewardSystem>()->ClaimReward(std::make_shared<const Career::Reward>(reward));
+    const auto& items = main->Resolve<Career::CarPartsInventorySystem>()->GetAllItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(catalogue->Find(items[0].ItemId).has_value());
 }
 
 TEST_F(CareerCoreBindingsTest, GarageUnlockReadsThePlayerLevel)
