@@ -177,6 +177,18 @@ void Device::SetDeepLink(const std::string& link)
     State().deepLink = link;
 }
 
+void Device::ActivateDeepLink(const std::string& link)
+{
+    State().deepLink = link;
+    deepLinkActivated().Invoke(link);
+}
+
+Event<const std::string&>& Device::deepLinkActivated()
+{
+    static Event<const std::string&> activated;
+    return activated;
+}
+
 Event<bool>& Device::audioConfigurationChanged()
 {
     static Event<bool> changed;
@@ -187,6 +199,7 @@ void Device::ResetToDefaults()
 {
     State() = DeviceState{};
     audioConfigurationChanged().Clear();
+    deepLinkActivated().Clear();
 }
 
 } // namespace Engine

@@ -51,6 +51,9 @@ public:
     // The link the app was opened with ("" when none).
     static const std::string& deepLink();
     static void SetDeepLink(const std::string& link);
+    // A link that reached the running app: remembered as the link and raised with it.
+    static void ActivateDeepLink(const std::string& link);
+    static Event<const std::string&>& deepLinkActivated();
 
     // Raised by the audio backend when the output changes (a headset plugged in); the argument
     // says whether the output device itself changed.
