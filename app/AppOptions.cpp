@@ -23,6 +23,7 @@ std::string UsageText()
            "  --seed N           seed the random generator\n"
            "  --screenshot FILE  write the game's last frame to FILE (PNG) when the run ends\n"
            "  --ui-gallery       show every UI widget\n"
+           "  --view-car ID      show catalogue car ID on a floor (with --camera front|side|back|interior)\n"
            "  --internet KIND    reachability the game sees: none, carrier or lan (default lan)\n"
            "  --deep-link URL    start as if opened through this link\n"
            "  --memory-mb N      system memory the game sees, in MB\n"
@@ -142,6 +143,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
                 return result;
             }
             o.showAd = *v;
+        } else if (a == "--view-car" || a == "--camera") {
+            const std::string* v = value(a.c_str());
+            if (!v)
+                return result;
+            (a == "--view-car" ? o.viewCar : o.camera) = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)

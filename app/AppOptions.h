@@ -14,6 +14,8 @@ struct AppOptions {
     std::optional<int> seed;      // seeds the global random generator
     std::string screenshot;       // the last frame is written here as PNG when the run ends
     bool uiGallery = false;
+    std::string viewCar;          // a catalogue car id: show that car instead of the game
+    std::string camera = "front"; // the car view's side: front, side, back or interior
     // Device facts for tests and manual runs (unset: the desktop defaults).
     std::string internet;         // "none", "carrier" or "lan"
     std::string deepLink;         // the link the app was opened with

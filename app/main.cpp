@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/CarViewerCommand.h"
 #include "app/GameHost.h"
 #include "app/UiGalleryCommand.h"
 
@@ -20,5 +21,7 @@ int main(int argc, char** argv)
     }
     if (parsed.options.uiGallery)
         return App::RunUiGalleryCommand(parsed.options);
+    if (!parsed.options.viewCar.empty())
+        return App::RunCarViewerCommand(parsed.options);
     return App::GameHost(parsed.options).Run();
 }

@@ -1,0 +1,177 @@
+#include "content/cars/CarViewer.h"
+
+#include "car/Car.h"
+#include "car/CarLoader.h"
+#include "car/CarLoaderHandle.h"
+#include "car/tuning/CarPartsInstaller.h"
+#include "career/jobs/GameJob.h"
+#include "content/ContentCatalogue.h"
+#include "content/ui/UiArt.h"
+#include "core/catalogues/CarsCollection.h"
+#include "core/signals/GameSignals.h"
+#include "core/ui/loading/LoadingScreen.h"
+#include "engine/assets/Assets.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/signals/SignalBus.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Content {
+
+namespace {
+
+Engine::Bounds CarBounds(const Cars::Car& car)
+{
+    Engine::Bounds bounds(car.transform()->position(), Engine::Vector3::zero());
+    bool first = true;
+    for (const auto* renderer : car.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        if (first)
+            bounds = renderer->bounds();
+        else
+            bounds.Encapsulate(renderer->bounds());
+        first = false;
+    }
+    return bounds;
+}
+
+void AddLight(const Engine::Vector3& euler, float intensity)
+{
+    auto* light = Engine::GameObject::Create("Light");
+    light->transform()->SetRotation(Engine::Quaternion::Euler(euler));
+    light->AddComponent<Engine::Light>()->SetIntensity(intensity);
+}
+
+} // namespace
+
+std::optional<ECarView> CarViewer::ParseView(std::string_view name)
+{
+    if (name == "front") return ECarView::Front;
+    if (name == "side") return ECarView::Side;
+    if (name == "back") return ECarView::Back;
+    if (name == "interior") return ECarView::Interior;
+    return std::nullopt;
+}
+
+CarViewer::CarViewer(Engine::World& world) : _world(world)
+{
+    RegisterContent(Engine::Assets::Of(world).catalogue());
+    BuildStage();
+
+    _bus = std::make_unique<Engine::SignalBus>();
+    _bus->DeclareSignal<Core::Signals::CarLoadedSignal>();
+    _bus->DeclareSignal<Core::Signals::CarUnloadedSignal>();
+    _container = std::make_unique<Engine::DiContainer>();
+    _container->BindInstance(*_bus);
+    _container->BindInstance(std::make_shared<Core::Catalogues::CarsCollection>(Core::Catalogues::CarsCollection::Load()));
+    // The loader reports to a loading screen: it is there, with its art, but nothing draws it.
+    auto* loadingScreen = Engine::GameObject::Create("LoadingScreen")->AddComponent<UI::LoadingScreen>();
+    loadingScreen->SetArts(UiArt::LoadingArtAddresses());
+    _container->BindInstance(*loadingScreen);
+    Cars::Tuning::CarPartsInstaller parts = Cars::Tuning::CarPartsInstaller::Load();
+    _container->Install(parts);
+    _container->Start();
+
+    auto* loaderObject = Engine::GameObject::Create("CarLoader", nullptr, false);
+    _loader = loaderObject->AddComponent<Cars::CarLoader>();
+    _container->InjectGameObject(*loaderObject);
+    loaderObject->SetActive(true);
+}
+
+CarViewer::~CarViewer() = default;
+
+void CarViewer::BuildStage()
+{
+    auto* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
+    _camera = cameraObject->AddComponent<Engine::Camera>();
+    _camera->SetFieldOfView(40.0f);
+    _camera->SetNearClipPlane(0.05f);
+    _camera->SetBackgroundColor(Engine::Color(0.16f, 0.17f, 0.2f, 1.0f));
+
+    AddLight({50.0f, -35.0f, 0.0f}, 1.0f);
+    AddLight({25.0f, 150.0f, 0.0f}, 0.45f);
+    AddLight({-60.0f, 60.0f, 0.0f}, 0.25f); // from below: the floor's bounce
+
+    auto floorMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
+    floorMaterial->SetName("Floor");
+    floorMaterial->SetMainColor(Engine::Color(0.42f, 0.43f, 0.45f, 1.0f));
+    floorMaterial->SetFloat("_Smoothness", 0.35f);
+    auto* floor = Engine::GameObject::Create("Floor");
+    floor->transform()->SetRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    floor->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Quad(40.0f, 40.0f));
+    floor->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(floorMaterial);
+}
+
+std::shared_ptr<Cars::CarLoaderHandle> CarViewer::Show(const std::string& carId)
+{
+    auto job = std::make_shared<Career::GameJob>();
+    job->Car.Id = carId;
+    job->Car.PaintColor = Engine::Color(0.62f, 0.08f, 0.07f, 1.0f);
+    _handle = _loader->Load(carId, job);
+    return _handle;
+}
+
+bool CarViewer::Frame(ECarView view)
+{
+    if (!_handle || !_handle->Car)
+        return false;
+    Cars::Car& car = *_handle->Car;
+    Engine::Transform& camera = *_camera->transform();
+
+    const Engine::Bounds bounds = CarBounds(car);
+    const Engine::Vector3 forward = car.transform()->forward();
+    const Engine::Vector3 right = car.transform()->right();
+    if (view == ECarView::Interior) {
+        // From behind the driver's head toward the dashboard, the doors open.
+        const Engine::Vector3 size = bounds.size();
+        const Engine::Vector3 floor(bounds.center.x, bounds.min().y, bounds.center.z);
+        camera.SetPosition(floor + right * (-0.2f * size.x) + Engine::Vector3(0.0f, 0.8f * size.y, 0.0f) - forward * (0.1f * size.z));
+        camera.LookAt(floor + right * (-0.06f * size.x) + Engine::Vector3(0.0f, 0.5f * size.y, 0.0f) + forward * (0.22f * size.z));
+        _camera->SetFieldOfView(70.0f);
+        car.OpenDoors();
+        return true;
+    }
+    Engine::Vector3 direction;
+    switch (view) {
+    case ECarView::Front: direction = forward * 0.94f + right * 0.34f + Engine::Vector3(0.0f, 0.3f, 0.0f); break;
+    case ECarView::Back: direction = forward * -0.94f - right * 0.34f + Engine::Vector3(0.0f, 0.3f, 0.0f); break;
+    default: direction = -right + Engine::Vector3(0.0f, 0.12f, 0.0f); break;
+    }
+    FitCamera(bounds, direction.normalized());
+    return true;
+}
+
+void CarViewer::FitCamera(const Engine::Bounds& bounds, const Engine::Vector3& direction)
+{
+    // Backs off from the car's centre until every corner of its box is inside the view.
+    Engine::Transform& camera = *_camera->transform();
+    for (float distance = 2.0f; distance < 40.0f; distance += 0.1f) {
+        camera.SetPosition(bounds.center + direction * distance);
+        camera.LookAt(bounds.center);
+        bool inside = true;
+        for (int corner = 0; corner < 8 && inside; ++corner) {
+            const Engine::Vector3 e = bounds.extents;
+            const Engine::Vector3 point = bounds.center + Engine::Vector3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y,
+                                                                          (corner & 4) ? e.z : -e.z);
+            const Engine::Vector3 v = _camera->WorldToViewportPoint(point);
+            inside = v.z > 0.0f && v.x > 0.04f && v.x < 0.96f && v.y > 0.04f && v.y < 0.96f;
+        }
+        if (inside)
+            return;
+    }
+}
+
+} // namespace Content

@@ -1,0 +1,59 @@
+#pragma once
+// The developer's car view: one catalogue car, loaded through the car loader as a job would
+// load it, standing on a floor under the main camera, seen from the front, side, back or
+// inside. Builds into the world's active scene.
+#include "engine/core/Bounds.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Cars {
+class Car;
+class CarLoader;
+class CarLoaderHandle;
+} // namespace Cars
+namespace Engine {
+class Camera;
+class DiContainer;
+class SignalBus;
+class World;
+} // namespace Engine
+
+namespace Content {
+
+enum class ECarView { Front, Side, Back, Interior };
+
+class CarViewer {
+public:
+    // "front", "side", "back" or "interior"; none for anything else.
+    static std::optional<ECarView> ParseView(std::string_view name);
+
+    explicit CarViewer(Engine::World& world);
+    ~CarViewer();
+    CarViewer(const CarViewer&) = delete;
+    CarViewer& operator=(const CarViewer&) = delete;
+
+    // Starts loading the car; Frame() places the camera once it is ready.
+    std::shared_ptr<Cars::CarLoaderHandle> Show(const std::string& carId);
+    // Points the main camera at the loaded car from that side. False without a ready car.
+    bool Frame(ECarView view);
+
+    Engine::Camera* camera() const { return _camera.get(); }
+
+private:
+    void BuildStage();
+    void FitCamera(const Engine::Bounds& bounds, const Engine::Vector3& direction);
+
+    Engine::World& _world;
+    std::unique_ptr<Engine::SignalBus> _bus;
+    std::unique_ptr<Engine::DiContainer> _container;
+    Engine::Ref<Engine::Camera> _camera;
+    Engine::Ref<Cars::CarLoader> _loader;
+    std::shared_ptr<Cars::CarLoaderHandle> _handle;
+};
+
+} // namespace Content
