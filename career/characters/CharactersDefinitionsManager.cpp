@@ -52,10 +52,10 @@ std::shared_ptr<CharacterDefinitionLoad> CharactersDefinitionsManager::LoadChara
 
 std::vector<std::string> CharactersDefinitionsManager::GetRandomIdsIncludedInJobsGenerator(int max)
 {
-    // A copy in authored order: shuffling the list itself would make the next pick depend on
-    // every earlier one, and a seeded caller (contract special jobs) would not get its job again.
-    auto characters = _characters;
-    const auto picked = Ravkit::Modules::Utils::ListExtensions::GetRandomMaxElements(characters, max);
+    // The list itself is shuffled, each call carrying on from the last order: the shuffle never
+    // leaves its current first item in front, so from a fixed order the same customer would never
+    // come up. A seeded caller gets the same picks by seeding the generator.
+    const auto picked = Ravkit::Modules::Utils::ListExtensions::GetRandomMaxElements(_characters, max);
     std::vector<std::string> ids;
     for (const auto& holder : picked)
         ids.push_back(holder.Id);

@@ -20,7 +20,8 @@ public:
 
     // Throws KeyNotFoundException for an id no holder has.
     std::shared_ptr<CharacterDefinitionLoad> LoadCharacterDefinition(const std::string& id) const;
-    // Up to max job-character ids in random order (one shuffle of the authored order).
+    // Up to max job-character ids in random order: the job characters are shuffled in place
+    // (from the order the previous call left) and the first max are taken.
     std::vector<std::string> GetRandomIdsIncludedInJobsGenerator(int max);
 
     const std::vector<CharacterDefinitionHolder>& StoryCharacters() const { return _storyCharacters; }

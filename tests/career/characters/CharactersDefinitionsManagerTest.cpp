@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -43,19 +44,35 @@ TEST(CharactersDefinitionsManager, RandomCustomersAreJobCharactersOnly)
     EXPECT_TRUE(CharactersDefinitionsManager(Holders({"story"}), {}).GetRandomIdsIncludedInJobsGenerator(1).empty());
 }
 
-TEST(CharactersDefinitionsManager, SameSeedPicksTheSameCustomerAgain)
+// The shuffle never leaves its current first item in front: run on the authored order every
+// time, it would never pick the first authored customer.
+TEST(CharactersDefinitionsManager, EveryCustomerComesUpOverManyDraws)
 {
-    CharactersDefinitionsManager manager({}, Holders({"a", "b", "c", "d", "e"}));
-    std::vector<std::string> first, second;
-    {
-        Engine::Random::ScopedState seeded(77);
-        first = manager.GetRandomIdsIncludedInJobsGenerator(3);
-    }
-    {
-        Engine::Random::ScopedState seeded(77);
-        second = manager.GetRandomIdsIncludedInJobsGenerator(3);
-    }
-    EXPECT_EQ(first, second);
+    Engine::Random::ScopedState seeded(5);
+    CharactersDefinitionsManager manager(Holders({"story"}), Holders({"a", "b", "c", "d"}));
+    std::map<std::string, int> picks;
+    constexpr int Draws = 6000;
+    for (int i = 0; i < Draws; ++i)
+        ++picks[manager.GetRandomIdsIncludedInJobsGenerator(1).at(0)];
+    for (const char* id : {"a", "b", "c", "d"})
+        EXPECT_GT(picks[id], Draws / 4 * 8 / 10) << id;
+    EXPECT_EQ(picks.size(), 4u);
+}
+
+TEST(CharactersDefinitionsManager, SameSeedPicksTheSameCustomersAgain)
+{
+    // The same authored data and the same seed give the same run of picks.
+    auto run = [](int seed) {
+        CharactersDefinitionsManager manager({}, Holders({"a", "b", "c", "d", "e"}));
+        Engine::Random::ScopedState seeded(seed);
+        std::vector<std::string> picks;
+        for (int i = 0; i < 20; ++i)
+            for (const std::string& id : manager.GetRandomIdsIncludedInJobsGenerator(2))
+                picks.push_back(id);
+        return picks;
+    };
+    EXPECT_EQ(run(77), run(77));
+    EXPECT_NE(run(77), run(78));
 }
 
 TEST(CharactersDefinitionsManager, ShippedCharactersLoadByAddressWithTheirOwnIds)

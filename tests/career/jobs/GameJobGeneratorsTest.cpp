@@ -93,7 +93,8 @@ protected:
     Detailing::Tools::ToolsSystem* tools = nullptr;
     Core::Catalogues::CarsCollection cars{Cars()};
     Core::Catalogues::PredefinedCarPaintColors colors{{{Engine::Color::blue(), Engine::Color::green()}}};
-    CharactersDefinitionsManager characters{{{"story", "s"}}, {{"c1", "a"}, {"c2", "b"}, {"c3", "c"}}};
+    static CharactersDefinitionsManager Customers() { return {{{"story", "s"}}, {{"c1", "a"}, {"c2", "b"}, {"c3", "c"}}}; }
+    CharactersDefinitionsManager characters = Customers();
     GameJobsCustomerTexts texts{{{"m0"}, {"m1"}, {"m2"}}};
     PrepareGameJobUtil prepare{colors, cars};
     WorldMapGameJobGenerator generator{{{{1, 100, 10}, {2, 200, 20}, {3, 300, 30}}}};
@@ -185,6 +186,10 @@ std::string Comparable(const GameJob& job)
 TEST_F(GeneratorsTest, SameSeedGivesTheSameJob)
 {
     persistent.State->LevelSaveData.Level = 10;
+    // Looking at a set unlocks it at this level, which changes the save (and the current car
+    // tier): done first, so that every run below sees the same save.
+    for (int value = 0; value < Detailing::Tools::ToolsSetCount; ++value)
+        tools->IsUnlocked(static_cast<EToolsSet>(value));
     auto config = Config(EJobPriceType::Gold);
     config.ForceCarTier = false;
     config.GenerateHigherTier = true;
@@ -194,6 +199,7 @@ TEST_F(GeneratorsTest, SameSeedGivesTheSameJob)
         first = generator.Generate(config);
     }
     const auto outside = Engine::Random::GetState();
+    characters = Customers(); // the same authored data: the customer shuffle carries on from the last order
     {
         Engine::Random::ScopedState seeded(162531);
         second = generator.Generate(config);
