@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/TerminalText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -45,10 +47,12 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view context)
     LogEntry entry{level, std::string(text), std::string(context)};
     auto& state = State();
     if (state.echo) {
+        // The tags are for the UI's rich text: coloured on a terminal, dropped in a file.
+        const std::string shown = TerminalText::Render(entry.text, TerminalText::StyleFor(stderr));
         if (context.empty())
-            std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
+            std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
         else
-            std::fprintf(stderr, "%s%s (%s)\n", Prefix(level), entry.text.c_str(), entry.context.c_str());
+            std::fprintf(stderr, "%s%s (%s)\n", Prefix(level), shown.c_str(), entry.context.c_str());
     }
     // A sink may add or remove sinks: walk a copy.
     auto sinks = state.sinks;

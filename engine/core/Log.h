@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: three levels, written to stderr and to any attached sinks.
+// The engine's log: three levels, written to stderr and to any attached sinks. Sinks get the
+// text as written; stderr shows its rich-text tags as colours on a terminal, without them elsewhere.
 #include <functional>
 #include <string>
 #include <string_view>
