@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -244,6 +246,10 @@ void BuildCanvas()
     slider->SetValue(60);
     Label* sliderValue = b.Text("Value", sliderRow, "Volume 60", 40);
     Builder::Prefer(sliderValue->gameObject(), 300, 70);
+    slider->onValueChanged().Add([shown = Ref<Label>(sliderValue)](float value) {
+        if (shown)
+            shown->SetText("Volume " + std::to_string(static_cast<int>(value)));
+    });
 
     // A filled bar.
     GameObject* barRow = b.Row("Progress Row", p, 60, 30);
@@ -318,6 +324,8 @@ void BuildCanvas()
 void UiGallery::Build(World& world)
 {
     TestScene::Build(world);
+    // The widgets answer pointers only through the event system the input feeds.
+    EventSystem::Of(world);
     BuildCanvas();
 }
 

@@ -10,7 +10,8 @@ class World;
 
 class UiGallery {
 public:
-    // Builds the 3D test scene and the gallery canvas into the world's active scene.
+    // Builds the 3D test scene and the gallery canvas into the world's active scene, with the
+    // world's event system, so its widgets answer the input.
     static void Build(World& world);
     // Renders the gallery offscreen at the given size and writes a PNG; false (logged) when
     // no headless context exists or the file can't be written.
