@@ -23,11 +23,14 @@ Engine::Template LoadingScreenTemplate()
             band->rectTransform()->SetAnchors(Engine::Vector2(0.0f, 0.0f), Engine::Vector2(1.0f, 0.0f));
             band->rectTransform()->SetPivot(Engine::Vector2(0.5f, 0.0f));
             band->rectTransform()->SetSizeDelta(Engine::Vector2(0.0f, 360.0f));
+            // The text spans the bar, so every translation fits on one line with its dots; the
+            // screen aligns it to the bar's start in reading order.
+            constexpr float BarWidth = 820.0f;
             Engine::Label* text = Text("LoadingText", band->transform(), "Loading", 64.0f, Engine::TextAlignment::Left);
-            Place(text->gameObject(), Engine::Vector2(0.5f, 0.0f), Engine::Vector2(420.0f, 90.0f), Engine::Vector2(0.0f, 230.0f));
+            Place(text->gameObject(), Engine::Vector2(0.5f, 0.0f), Engine::Vector2(BarWidth, 90.0f), Engine::Vector2(0.0f, 230.0f));
 
             Engine::UiImage* track = Box("BarTrack", band->transform(), Engine::Color(0.25f, 0.27f, 0.32f));
-            Place(track->gameObject(), Engine::Vector2(0.5f, 0.0f), Engine::Vector2(820.0f, 36.0f), Engine::Vector2(0.0f, 120.0f));
+            Place(track->gameObject(), Engine::Vector2(0.5f, 0.0f), Engine::Vector2(BarWidth, 36.0f), Engine::Vector2(0.0f, 120.0f));
             Engine::UiImage* fill = Box("BarFill", track->transform(), Engine::Color(0.16f, 0.62f, 0.94f));
             fill->rectTransform()->Stretch();
             fill->SetType(Engine::UiImage::Type::Filled);

@@ -186,6 +186,9 @@ void LoadingScreen::SetLabel(int dots)
 {
     if (!_loadingText)
         return;
+    // The text starts where reading starts, so the dots grow away from that edge.
+    _loadingText->SetAlignment(Localization::LocalizationSystem::IsRightToLeft() ? Engine::TextAlignment::Right
+                                                                                : Engine::TextAlignment::Left);
     LabelTextTarget target(*_loadingText);
     Localization::LabelLocalizationUtils::SetLocalizedText(
         target, Localization::LocalizationSystem::Get("loading") + std::string(static_cast<size_t>(dots), '.'));
