@@ -1,6 +1,7 @@
 #include "engine/paint/PaintableMesh.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/paint/PaintRegistry.h"
@@ -9,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Engine {
 
@@ -75,22 +77,33 @@ const TexelSurfaceMap* PaintableMesh::SurfaceMap(const PaintableTexture& texture
     const int uvSet = static_cast<int>(texture.Coord);
     const int subMesh = texture.Slot.Index;
     const int width = texture.current()->width(), height = texture.current()->height();
+    bool rebuilt = false;
     for (MapEntry& e : _maps) {
         if (e.uvSet == uvSet && e.subMesh == subMesh && e.width == width && e.height == height) {
             if (e.mesh == m.get() && e.version == m->version())
                 return e.map.get();
             e.map.reset(); // the mesh changed: build again below
             e.mesh = nullptr;
+            rebuilt = true;
         }
     }
     _maps.erase(std::remove_if(_maps.begin(), _maps.end(), [](const MapEntry& e) { return !e.map; }), _maps.end());
 
     const auto& uvs = m->uv(uvSet);
     static const std::vector<uint32_t> noTriangles;
-    const auto& triangles = subMesh >= 0 && subMesh < m->subMeshCount() ? m->GetTriangles(subMesh) : noTriangles;
-    TexelMapInput input{m->vertices(), uvs, triangles, width, height};
-    if (uvs.size() != m->vertices().size())
-        input.indices = {}; // no such UV set: nothing to paint
+    const bool hasSubMesh = subMesh >= 0 && subMesh < m->subMeshCount();
+    const bool hasUvs = uvs.size() == m->vertices().size();
+    // The renderer draws no sub-mesh for a material past the mesh's last one, so such a slot
+    // shows nothing to paint: said once, when its map is first made, not on every hit.
+    if (!rebuilt && !hasSubMesh)
+        Log::Warning("Paintable texture slot " + std::to_string(subMesh) + " has no sub-mesh: the mesh has " +
+                         std::to_string(m->subMeshCount()) + ", so nothing is painted",
+                     texture.name());
+    if (!rebuilt && !hasUvs)
+        Log::Warning("Paintable texture UV set " + std::to_string(uvSet) + " is not on the mesh, so nothing is painted", texture.name());
+    TexelMapInput input{m->vertices(), uvs, hasSubMesh ? m->GetTriangles(subMesh) : noTriangles, width, height};
+    if (!hasUvs)
+        input.indices = {};
     _maps.push_back({m.get(), m->version(), uvSet, subMesh, width, height, std::make_unique<TexelSurfaceMap>(input)});
     return _maps.back().map.get();
 }

@@ -323,6 +323,34 @@ TEST_F(Painting, DisabledInactiveAndOffLayerPaintablesAreSkipped)
     EXPECT_EQ(Hit(p, Vector3::zero()), 0);
 }
 
+// A material past the mesh's last sub-mesh is not drawn, so a texture in its slot shows nothing
+// to paint; nor does one whose UV set the mesh lacks. Each says so once, not on every hit.
+TEST_F(Painting, ASlotWithoutASubMeshOrAMissingUvSetIsToldOnce)
+{
+    struct Case {
+        int slot;
+        PaintableUv coord;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {1, PaintableUv::First, "Paintable texture slot 1 has no sub-mesh: the mesh has 1, so nothing is painted"},
+        {0, PaintableUv::Second, "Paintable texture UV set 1 is not on the mesh, so nothing is painted"},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        PaintableMesh* paintable = MakePaintable("body", SixtyPercentMesh(), 2);
+        PaintableTexture* mask = AddMask(*paintable, 5, 64, Color(0, 0, 0, 1), "Mask", c.slot);
+        mask->Coord = c.coord;
+        paintable->Activate();
+        SpherePainter& p = Painter(5);
+        EXPECT_EQ(Hit(p, Vector3::zero()), 0);
+        EXPECT_EQ(Hit(p, Vector3::zero()), 0);
+        EXPECT_EQ(paintable->ReachableShare(*mask), 0.0f);
+        EXPECT_EQ(log().Lines(LogLevel::Warning), std::vector<std::string>{c.warning});
+        paintable->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(Painting, PreviewHitsAreUndoneAtTheEndOfTheFrame)
 {
     PaintableMesh* paintable = MakePaintable("body", SixtyPercentMesh());
