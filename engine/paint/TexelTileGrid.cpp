@@ -359,182 +359,229 @@ struct TexelTileKernels {
     }
 };
 
-TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions)
-{
-    const size_t texelCount = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
-    if (texelCount == 0 || mapped.size() < texelCount || positions.size() < texelCount)
-        return;
-    const int tilesX = (width + kTileSize - 1) / kTileSize, tilesY = (height + kTileSize - 1) / kTileSize;
+// Builds a grid in named phases, each working on what the one before it left.
+struct TexelTileGridBuilder {
+    using Grid = TexelTileGrid;
 
-    // Each block's mapped texels (bit 4 x row + column).
+    // A 4 x 4 block's mapped texels (bit 4 x row + column).
     struct Block {
         uint32_t texel;
         uint16_t mask;
         uint16_t full;
     };
-    std::vector<Block> blocks;
-    std::vector<float> sizes; // largest box edge of each block
-    auto texelOf = [&](const Block& b, int bit) { return b.texel + static_cast<uint32_t>((bit / 4) * width + bit % 4); };
-    for (int ty = 0; ty < tilesY; ++ty) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            const int x0 = tx * kTileSize, y0 = ty * kTileSize;
-            Block block{static_cast<uint32_t>(y0 * width + x0), 0,
-                        static_cast<uint16_t>(x0 + kTileSize <= width && y0 + kTileSize <= height ? 1 : 0)};
-            for (int row = 0; row < kTileSize && y0 + row < height; ++row)
-                for (int col = 0; col < kTileSize && x0 + col < width; ++col)
-                    if (mapped[static_cast<size_t>(y0 + row) * width + x0 + col])
-                        block.mask = static_cast<uint16_t>(block.mask | (1u << (row * 4 + col)));
-            if (block.mask == 0)
-                continue;
-            Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
-            for (uint32_t bits = block.mask; bits != 0; bits &= bits - 1) {
-                const Vector3 p = positions[texelOf(block, Lowest(bits))];
-                lo = Vector3::Min(lo, p);
-                hi = Vector3::Max(hi, p);
-            }
-            const Vector3 size = hi - lo;
-            sizes.push_back(std::max({size.x, size.y, size.z}));
-            blocks.push_back(block);
-        }
-    }
-    if (blocks.empty())
-        return;
-    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
-    const float typical = sizes[sizes.size() / 2];
-    _typicalTile = typical;
-    const float split = typical * kTileSplit;
-
-    // Tiles: each block's texels grouped around a first texel.
     struct Tile {
-        TileTexels texels;
-        TileInfo info;
+        Grid::TileTexels texels;
+        Grid::TileInfo info;
         Vector3 lo, hi;
-        uint32_t cell;
     };
-    std::vector<Tile> tiles;
-    tiles.reserve(blocks.size());
-    for (const Block& block : blocks) {
-        for (uint32_t left = block.mask; left != 0;) {
-            const Vector3 seed = positions[texelOf(block, Lowest(left))];
-            Tile tile{};
-            std::fill(std::begin(tile.texels.x), std::end(tile.texels.x), kInfinity);
-            std::fill(std::begin(tile.texels.y), std::end(tile.texels.y), kInfinity);
-            std::fill(std::begin(tile.texels.z), std::end(tile.texels.z), kInfinity);
-            tile.lo = Vector3(kInfinity, kInfinity, kInfinity);
-            tile.hi = -tile.lo;
-            uint32_t mine = 0;
-            for (uint32_t bits = left; bits != 0; bits &= bits - 1) {
-                const int bit = Lowest(bits);
-                const Vector3 p = positions[texelOf(block, bit)];
-                if (std::fabs(p.x - seed.x) > split || std::fabs(p.y - seed.y) > split || std::fabs(p.z - seed.z) > split)
-                    continue;
-                mine |= 1u << bit;
-                tile.texels.x[bit] = p.x;
-                tile.texels.y[bit] = p.y;
-                tile.texels.z[bit] = p.z;
-                tile.lo = Vector3::Min(tile.lo, p);
-                tile.hi = Vector3::Max(tile.hi, p);
-            }
-            left &= ~mine;
-            tile.info = {block.texel, static_cast<uint16_t>(mine), block.full};
-            tiles.push_back(tile);
-        }
-    }
-
-    if (tiles.size() > kTileBits)
-        return; // more than 8 billion texels: no such texture
-    // The grid over all boxes; each tile is listed in every cell its box overlaps.
-    Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
-    for (const Tile& t : tiles) {
-        lo = Vector3::Min(lo, t.lo);
-        hi = Vector3::Max(hi, t.hi);
-    }
-    const Vector3 span = hi - lo;
-    for (int a = 0; a < 3; ++a) {
-        _origin[a] = lo[a];
-        _far[a] = hi[a];
-    }
-    float cell = typical * kCellTiles;
-    const float largest = std::max({span.x, span.y, span.z});
-    if (!(cell > 0.0f))
-        cell = largest > 0.0f ? largest / 16.0f : 1.0f;
+    // The cells a tile's box overlaps, per axis.
     struct CellRange {
         int first[3], last[3];
     };
-    std::vector<CellRange> ranges(tiles.size());
-    size_t listings = 0;
-    // Coarser cells while the grid or the listings would grow past a few per tile.
-    const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
-    for (;;) {
-        for (int a = 0; a < 3; ++a) {
-            const float edge = a == 2 ? cell * kRunCellShare : cell;
-            _dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / edge) + 1.0f, kMaxCellsPerAxis));
-            _invCell[a] = 1.0f / edge;
-        }
-        for (int a = 0; a < 3; ++a)
-            _lastCell[a] = static_cast<float>(_dims[a] - 1);
-        listings = 0;
-        for (size_t i = 0; i < tiles.size(); ++i) {
-            size_t n = 1;
-            for (int a = 0; a < 3; ++a) {
-                ranges[i].first[a] = CellOf(tiles[i].lo[a], a);
-                ranges[i].last[a] = CellOf(tiles[i].hi[a], a);
-                n *= static_cast<size_t>(ranges[i].last[a] - ranges[i].first[a] + 1);
-            }
-            listings += n;
-        }
-        if (static_cast<double>(_dims[0]) * _dims[1] * _dims[2] <= maxCells && listings <= 16 * tiles.size())
-            break;
-        cell *= 1.5f;
-    }
-    const size_t cellCount = static_cast<size_t>(_dims[0]) * _dims[1] * _dims[2];
-    auto cellIndex = [&](int x, int y, int z) { return (static_cast<size_t>(x) * _dims[1] + y) * _dims[2] + z; };
-    auto forEachCell = [&](const CellRange& r, auto&& f) {
+
+    Grid& grid;
+    int width, height;
+    std::span<const uint8_t> mapped;
+    std::span<const Vector3> positions;
+    std::vector<Block> blocks;
+    std::vector<Tile> tiles;
+    std::vector<CellRange> ranges;
+    Vector3 span;        // of the box around all tiles
+    size_t listings = 0; // over all cells
+
+    uint32_t TexelOf(const Block& b, int bit) const { return b.texel + static_cast<uint32_t>((bit / 4) * width + bit % 4); }
+    size_t CellIndex(int x, int y, int z) const { return (static_cast<size_t>(x) * grid._dims[1] + y) * grid._dims[2] + z; }
+
+    // Calls f(cell, first) for every cell of a range; first has bit a set when the cell is the
+    // range's first along axis a.
+    template <typename F>
+    void ForEachCell(const CellRange& r, F&& f) const
+    {
         for (int x = r.first[0]; x <= r.last[0]; ++x)
             for (int y = r.first[1]; y <= r.last[1]; ++y)
                 for (int z = r.first[2]; z <= r.last[2]; ++z)
-                    f(cellIndex(x, y, z), (x == r.first[0] ? 1u : 0u) | (y == r.first[1] ? 2u : 0u) | (z == r.first[2] ? 4u : 0u));
-    };
-    _cellStart.assign(cellCount + 1, 0);
-    for (const CellRange& r : ranges)
-        forEachCell(r, [&](size_t c, uint32_t) { ++_cellStart[c + 1]; });
-    for (size_t c = 0; c < cellCount; ++c)
-        _cellStart[c + 1] += _cellStart[c];
-
-    // Tiles stay in texture order: a hit's tiles are a patch of the texture, so rows of them lie
-    // together in memory.
-    _texels.resize(tiles.size());
-    _info.resize(tiles.size());
-    // The lattice: a power of two, so its points are exact in the query's arithmetic.
-    int exponent = 0;
-    std::frexp(std::max({static_cast<double>(span.x), static_cast<double>(span.y), static_cast<double>(span.z)}) / kLatticeSpan, &exponent);
-    _step = std::ldexp(1.0f, std::max(exponent, -100));
-    _invStep = 1.0f / _step;
-    auto onLattice = [&](float v, int a, double outwards) {
-        const double steps = (static_cast<double>(v) - _origin[a]) / _step;
-        return static_cast<uint16_t>(std::clamp(outwards < 0 ? std::floor(steps) - 1.0 : std::ceil(steps) + 1.0, 0.0, kLatticeMax));
-    };
-    _blocks.assign((listings + kBlockListings - 1) / kBlockListings, ListingBlock{});
-    std::vector<uint32_t> cursor(_cellStart.begin(), _cellStart.end() - 1);
-    for (uint32_t i = 0; i < tiles.size(); ++i) {
-        const Tile& t = tiles[i];
-        _texels[i] = t.texels;
-        _info[i] = t.info;
-        const uint16_t boxLo[3] = {onLattice(t.lo.x, 0, -1), onLattice(t.lo.y, 1, -1), onLattice(t.lo.z, 2, -1)};
-        const uint16_t boxHi[3] = {onLattice(t.hi.x, 0, 1), onLattice(t.hi.y, 1, 1), onLattice(t.hi.z, 2, 1)};
-        forEachCell(ranges[i], [&](size_t c, uint32_t first) {
-            const uint32_t at = cursor[c]++;
-            ListingBlock& block = _blocks[at / kBlockListings];
-            const uint32_t j = at % kBlockListings;
-            block.loXY[2 * j] = boxLo[0];
-            block.loXY[2 * j + 1] = boxLo[1];
-            block.loZ[j] = boxLo[2];
-            block.hiXY[2 * j] = boxHi[0];
-            block.hiXY[2 * j + 1] = boxHi[1];
-            block.hiZ[j] = boxHi[2];
-            block.listing[j] = i | (first << kFirstShift);
-        });
+                    f(CellIndex(x, y, z), (x == r.first[0] ? 1u : 0u) | (y == r.first[1] ? 2u : 0u) | (z == r.first[2] ? 4u : 0u));
     }
+
+    // 1. The blocks with mapped texels, in texture order; returns the median of their largest
+    //    box edges, the size every later phase measures in.
+    float FindBlocks()
+    {
+        const int tilesX = (width + Grid::kTileSize - 1) / Grid::kTileSize, tilesY = (height + Grid::kTileSize - 1) / Grid::kTileSize;
+        std::vector<float> sizes; // largest box edge of each block
+        for (int ty = 0; ty < tilesY; ++ty) {
+            for (int tx = 0; tx < tilesX; ++tx) {
+                const int x0 = tx * Grid::kTileSize, y0 = ty * Grid::kTileSize;
+                Block block{static_cast<uint32_t>(y0 * width + x0), 0,
+                            static_cast<uint16_t>(x0 + Grid::kTileSize <= width && y0 + Grid::kTileSize <= height ? 1 : 0)};
+                for (int row = 0; row < Grid::kTileSize && y0 + row < height; ++row)
+                    for (int col = 0; col < Grid::kTileSize && x0 + col < width; ++col)
+                        if (mapped[static_cast<size_t>(y0 + row) * width + x0 + col])
+                            block.mask = static_cast<uint16_t>(block.mask | (1u << (row * 4 + col)));
+                if (block.mask == 0)
+                    continue;
+                Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
+                for (uint32_t bits = block.mask; bits != 0; bits &= bits - 1) {
+                    const Vector3 p = positions[TexelOf(block, Lowest(bits))];
+                    lo = Vector3::Min(lo, p);
+                    hi = Vector3::Max(hi, p);
+                }
+                const Vector3 size = hi - lo;
+                sizes.push_back(std::max({size.x, size.y, size.z}));
+                blocks.push_back(block);
+            }
+        }
+        if (blocks.empty())
+            return 0.0f;
+        std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
+        return sizes[sizes.size() / 2];
+    }
+
+    // 2. Each block's texels grouped around a first texel: those within split of it on every
+    //    axis make one tile, the rest start another.
+    void SplitIntoTiles(float split)
+    {
+        tiles.reserve(blocks.size());
+        for (const Block& block : blocks) {
+            for (uint32_t left = block.mask; left != 0;) {
+                const Vector3 seed = positions[TexelOf(block, Lowest(left))];
+                Tile tile{};
+                std::fill(std::begin(tile.texels.x), std::end(tile.texels.x), kInfinity);
+                std::fill(std::begin(tile.texels.y), std::end(tile.texels.y), kInfinity);
+                std::fill(std::begin(tile.texels.z), std::end(tile.texels.z), kInfinity);
+                tile.lo = Vector3(kInfinity, kInfinity, kInfinity);
+                tile.hi = -tile.lo;
+                uint32_t mine = 0;
+                for (uint32_t bits = left; bits != 0; bits &= bits - 1) {
+                    const int bit = Lowest(bits);
+                    const Vector3 p = positions[TexelOf(block, bit)];
+                    if (std::fabs(p.x - seed.x) > split || std::fabs(p.y - seed.y) > split || std::fabs(p.z - seed.z) > split)
+                        continue;
+                    mine |= 1u << bit;
+                    tile.texels.x[bit] = p.x;
+                    tile.texels.y[bit] = p.y;
+                    tile.texels.z[bit] = p.z;
+                    tile.lo = Vector3::Min(tile.lo, p);
+                    tile.hi = Vector3::Max(tile.hi, p);
+                }
+                left &= ~mine;
+                tile.info = {block.texel, static_cast<uint16_t>(mine), block.full};
+                tiles.push_back(tile);
+            }
+        }
+    }
+
+    // 3. The grid over all boxes: cells of a couple of median tiles, coarser while the grid or
+    //    the listings (each tile in every cell its box overlaps) would grow past a few per tile.
+    void SizeCells(float typical)
+    {
+        Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
+        for (const Tile& t : tiles) {
+            lo = Vector3::Min(lo, t.lo);
+            hi = Vector3::Max(hi, t.hi);
+        }
+        span = hi - lo;
+        for (int a = 0; a < 3; ++a) {
+            grid._origin[a] = lo[a];
+            grid._far[a] = hi[a];
+        }
+        float cell = typical * kCellTiles;
+        const float largest = std::max({span.x, span.y, span.z});
+        if (!(cell > 0.0f))
+            cell = largest > 0.0f ? largest / 16.0f : 1.0f;
+        ranges.resize(tiles.size());
+        const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
+        for (;;) {
+            for (int a = 0; a < 3; ++a) {
+                const float edge = a == 2 ? cell * kRunCellShare : cell;
+                grid._dims[a] = static_cast<int>(std::min<float>(std::floor(span[a] / edge) + 1.0f, kMaxCellsPerAxis));
+                grid._invCell[a] = 1.0f / edge;
+            }
+            for (int a = 0; a < 3; ++a)
+                grid._lastCell[a] = static_cast<float>(grid._dims[a] - 1);
+            listings = 0;
+            for (size_t i = 0; i < tiles.size(); ++i) {
+                size_t n = 1;
+                for (int a = 0; a < 3; ++a) {
+                    ranges[i].first[a] = grid.CellOf(tiles[i].lo[a], a);
+                    ranges[i].last[a] = grid.CellOf(tiles[i].hi[a], a);
+                    n *= static_cast<size_t>(ranges[i].last[a] - ranges[i].first[a] + 1);
+                }
+                listings += n;
+            }
+            if (static_cast<double>(grid._dims[0]) * grid._dims[1] * grid._dims[2] <= maxCells && listings <= 16 * tiles.size())
+                break;
+            cell *= 1.5f;
+        }
+    }
+
+    // 4. Where each cell's listings start.
+    void CountListings()
+    {
+        const size_t cellCount = static_cast<size_t>(grid._dims[0]) * grid._dims[1] * grid._dims[2];
+        grid._cellStart.assign(cellCount + 1, 0);
+        for (const CellRange& r : ranges)
+            ForEachCell(r, [&](size_t c, uint32_t) { ++grid._cellStart[c + 1]; });
+        for (size_t c = 0; c < cellCount; ++c)
+            grid._cellStart[c + 1] += grid._cellStart[c];
+    }
+
+    // 5. The tiles, and their boxes on the lattice listed in their cells.
+    void WriteListings()
+    {
+        // Tiles stay in texture order: a hit's tiles are a patch of the texture, so rows of them
+        // lie together in memory.
+        grid._texels.resize(tiles.size());
+        grid._info.resize(tiles.size());
+        // The lattice: a power of two, so its points are exact in the query's arithmetic.
+        int exponent = 0;
+        std::frexp(std::max({static_cast<double>(span.x), static_cast<double>(span.y), static_cast<double>(span.z)}) / kLatticeSpan, &exponent);
+        grid._step = std::ldexp(1.0f, std::max(exponent, -100));
+        grid._invStep = 1.0f / grid._step;
+        auto onLattice = [&](float v, int a, double outwards) {
+            const double steps = (static_cast<double>(v) - grid._origin[a]) / grid._step;
+            return static_cast<uint16_t>(std::clamp(outwards < 0 ? std::floor(steps) - 1.0 : std::ceil(steps) + 1.0, 0.0, kLatticeMax));
+        };
+        grid._blocks.assign((listings + Grid::kBlockListings - 1) / Grid::kBlockListings, Grid::ListingBlock{});
+        std::vector<uint32_t> cursor(grid._cellStart.begin(), grid._cellStart.end() - 1);
+        for (uint32_t i = 0; i < tiles.size(); ++i) {
+            const Tile& t = tiles[i];
+            grid._texels[i] = t.texels;
+            grid._info[i] = t.info;
+            const uint16_t boxLo[3] = {onLattice(t.lo.x, 0, -1), onLattice(t.lo.y, 1, -1), onLattice(t.lo.z, 2, -1)};
+            const uint16_t boxHi[3] = {onLattice(t.hi.x, 0, 1), onLattice(t.hi.y, 1, 1), onLattice(t.hi.z, 2, 1)};
+            ForEachCell(ranges[i], [&](size_t c, uint32_t first) {
+                const uint32_t at = cursor[c]++;
+                Grid::ListingBlock& block = grid._blocks[at / Grid::kBlockListings];
+                const uint32_t j = at % Grid::kBlockListings;
+                block.loXY[2 * j] = boxLo[0];
+                block.loXY[2 * j + 1] = boxLo[1];
+                block.loZ[j] = boxLo[2];
+                block.hiXY[2 * j] = boxHi[0];
+                block.hiXY[2 * j + 1] = boxHi[1];
+                block.hiZ[j] = boxHi[2];
+                block.listing[j] = i | (first << kFirstShift);
+            });
+        }
+    }
+};
+
+TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions)
+{
+    const size_t texelCount = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+    if (texelCount == 0 || mapped.size() < texelCount || positions.size() < texelCount)
+        return;
+    TexelTileGridBuilder build{*this, width, height, mapped, positions, {}, {}, {}, {}, 0};
+    const float typical = build.FindBlocks();
+    if (build.blocks.empty())
+        return;
+    _typicalTile = typical;
+    build.SplitIntoTiles(typical * kTileSplit);
+    if (build.tiles.size() > kTileBits)
+        return; // more than 8 billion texels: no such texture
+    build.SizeCells(typical);
+    build.CountListings();
+    build.WriteListings();
 }
 
 BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius, bool whole) const

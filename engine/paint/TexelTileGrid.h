@@ -59,6 +59,7 @@ public:
 
 private:
     friend struct TexelTileKernels;
+    friend struct TexelTileGridBuilder;
     using HitSink = void (*)(void* context, const TexelTileHit* hits, size_t count);
     void FindHits(Vector3 center, float radius, SimdPath path, HitSink sink, void* context) const;
     // The sphere on the boxes' lattice; the limit for whole tiles only when whole is set.
