@@ -359,7 +359,8 @@ struct TexelTileKernels {
     }
 };
 
-// Builds a grid in named phases, each working on what the one before it left.
+// Builds a grid in named phases; each takes what it works on as arguments (so the compiler
+// keeps sizes and pointers in registers) and hands its result to the next.
 struct TexelTileGridBuilder {
     using Grid = TexelTileGrid;
 
@@ -378,36 +379,33 @@ struct TexelTileGridBuilder {
     struct CellRange {
         int first[3], last[3];
     };
+    struct Cells {
+        std::vector<CellRange> ranges; // per tile
+        size_t listings = 0;           // over all cells
+        Vector3 span;                  // of the box around all tiles
+    };
 
-    Grid& grid;
-    int width, height;
-    std::span<const uint8_t> mapped;
-    std::span<const Vector3> positions;
-    std::vector<Block> blocks;
-    std::vector<Tile> tiles;
-    std::vector<CellRange> ranges;
-    Vector3 span;        // of the box around all tiles
-    size_t listings = 0; // over all cells
-
-    uint32_t TexelOf(const Block& b, int bit) const { return b.texel + static_cast<uint32_t>((bit / 4) * width + bit % 4); }
-    size_t CellIndex(int x, int y, int z) const { return (static_cast<size_t>(x) * grid._dims[1] + y) * grid._dims[2] + z; }
+    static uint32_t TexelOf(const Block& b, int bit, int width) { return b.texel + static_cast<uint32_t>((bit / 4) * width + bit % 4); }
 
     // Calls f(cell, first) for every cell of a range; first has bit a set when the cell is the
     // range's first along axis a.
     template <typename F>
-    void ForEachCell(const CellRange& r, F&& f) const
+    static void ForEachCell(const Grid& grid, const CellRange& r, F&& f)
     {
+        auto cellIndex = [&](int x, int y, int z) { return (static_cast<size_t>(x) * grid._dims[1] + y) * grid._dims[2] + z; };
         for (int x = r.first[0]; x <= r.last[0]; ++x)
             for (int y = r.first[1]; y <= r.last[1]; ++y)
                 for (int z = r.first[2]; z <= r.last[2]; ++z)
-                    f(CellIndex(x, y, z), (x == r.first[0] ? 1u : 0u) | (y == r.first[1] ? 2u : 0u) | (z == r.first[2] ? 4u : 0u));
+                    f(cellIndex(x, y, z), (x == r.first[0] ? 1u : 0u) | (y == r.first[1] ? 2u : 0u) | (z == r.first[2] ? 4u : 0u));
     }
 
-    // 1. The blocks with mapped texels, in texture order; returns the median of their largest
-    //    box edges, the size every later phase measures in.
-    float FindBlocks()
+    // 1. The blocks with mapped texels, in texture order, and the median of their largest box
+    //    edges (typical): the size every later phase measures in.
+    static std::vector<Block> FindBlocks(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions,
+                                         float& typical)
     {
         const int tilesX = (width + Grid::kTileSize - 1) / Grid::kTileSize, tilesY = (height + Grid::kTileSize - 1) / Grid::kTileSize;
+        std::vector<Block> blocks;
         std::vector<float> sizes; // largest box edge of each block
         for (int ty = 0; ty < tilesY; ++ty) {
             for (int tx = 0; tx < tilesX; ++tx) {
@@ -422,7 +420,7 @@ struct TexelTileGridBuilder {
                     continue;
                 Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
                 for (uint32_t bits = block.mask; bits != 0; bits &= bits - 1) {
-                    const Vector3 p = positions[TexelOf(block, Lowest(bits))];
+                    const Vector3 p = positions[TexelOf(block, Lowest(bits), width)];
                     lo = Vector3::Min(lo, p);
                     hi = Vector3::Max(hi, p);
                 }
@@ -431,20 +429,22 @@ struct TexelTileGridBuilder {
                 blocks.push_back(block);
             }
         }
-        if (blocks.empty())
-            return 0.0f;
-        std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
-        return sizes[sizes.size() / 2];
+        if (!blocks.empty()) {
+            std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
+            typical = sizes[sizes.size() / 2];
+        }
+        return blocks;
     }
 
     // 2. Each block's texels grouped around a first texel: those within split of it on every
     //    axis make one tile, the rest start another.
-    void SplitIntoTiles(float split)
+    static std::vector<Tile> SplitIntoTiles(const std::vector<Block>& blocks, int width, std::span<const Vector3> positions, float split)
     {
+        std::vector<Tile> tiles;
         tiles.reserve(blocks.size());
         for (const Block& block : blocks) {
             for (uint32_t left = block.mask; left != 0;) {
-                const Vector3 seed = positions[TexelOf(block, Lowest(left))];
+                const Vector3 seed = positions[TexelOf(block, Lowest(left), width)];
                 Tile tile{};
                 std::fill(std::begin(tile.texels.x), std::end(tile.texels.x), kInfinity);
                 std::fill(std::begin(tile.texels.y), std::end(tile.texels.y), kInfinity);
@@ -454,7 +454,7 @@ struct TexelTileGridBuilder {
                 uint32_t mine = 0;
                 for (uint32_t bits = left; bits != 0; bits &= bits - 1) {
                     const int bit = Lowest(bits);
-                    const Vector3 p = positions[TexelOf(block, bit)];
+                    const Vector3 p = positions[TexelOf(block, bit, width)];
                     if (std::fabs(p.x - seed.x) > split || std::fabs(p.y - seed.y) > split || std::fabs(p.z - seed.z) > split)
                         continue;
                     mine |= 1u << bit;
@@ -469,18 +469,21 @@ struct TexelTileGridBuilder {
                 tiles.push_back(tile);
             }
         }
+        return tiles;
     }
 
     // 3. The grid over all boxes: cells of a couple of median tiles, coarser while the grid or
     //    the listings (each tile in every cell its box overlaps) would grow past a few per tile.
-    void SizeCells(float typical)
+    static Cells SizeCells(Grid& grid, const std::vector<Tile>& tiles, float typical)
     {
+        Cells cells;
         Vector3 lo(kInfinity, kInfinity, kInfinity), hi = -lo;
         for (const Tile& t : tiles) {
             lo = Vector3::Min(lo, t.lo);
             hi = Vector3::Max(hi, t.hi);
         }
-        span = hi - lo;
+        const Vector3 span = hi - lo;
+        cells.span = span;
         for (int a = 0; a < 3; ++a) {
             grid._origin[a] = lo[a];
             grid._far[a] = hi[a];
@@ -489,7 +492,9 @@ struct TexelTileGridBuilder {
         const float largest = std::max({span.x, span.y, span.z});
         if (!(cell > 0.0f))
             cell = largest > 0.0f ? largest / 16.0f : 1.0f;
+        std::vector<CellRange>& ranges = cells.ranges;
         ranges.resize(tiles.size());
+        size_t listings = 0;
         const double maxCells = std::max(64.0, 8.0 * static_cast<double>(tiles.size()));
         for (;;) {
             for (int a = 0; a < 3; ++a) {
@@ -513,27 +518,30 @@ struct TexelTileGridBuilder {
                 break;
             cell *= 1.5f;
         }
+        cells.listings = listings;
+        return cells;
     }
 
     // 4. Where each cell's listings start.
-    void CountListings()
+    static void CountListings(Grid& grid, const std::vector<CellRange>& ranges)
     {
         const size_t cellCount = static_cast<size_t>(grid._dims[0]) * grid._dims[1] * grid._dims[2];
         grid._cellStart.assign(cellCount + 1, 0);
         for (const CellRange& r : ranges)
-            ForEachCell(r, [&](size_t c, uint32_t) { ++grid._cellStart[c + 1]; });
+            ForEachCell(grid, r, [&](size_t c, uint32_t) { ++grid._cellStart[c + 1]; });
         for (size_t c = 0; c < cellCount; ++c)
             grid._cellStart[c + 1] += grid._cellStart[c];
     }
 
     // 5. The tiles, and their boxes on the lattice listed in their cells.
-    void WriteListings()
+    static void WriteListings(Grid& grid, const std::vector<Tile>& tiles, const Cells& cells)
     {
         // Tiles stay in texture order: a hit's tiles are a patch of the texture, so rows of them
         // lie together in memory.
         grid._texels.resize(tiles.size());
         grid._info.resize(tiles.size());
         // The lattice: a power of two, so its points are exact in the query's arithmetic.
+        const Vector3 span = cells.span;
         int exponent = 0;
         std::frexp(std::max({static_cast<double>(span.x), static_cast<double>(span.y), static_cast<double>(span.z)}) / kLatticeSpan, &exponent);
         grid._step = std::ldexp(1.0f, std::max(exponent, -100));
@@ -542,7 +550,7 @@ struct TexelTileGridBuilder {
             const double steps = (static_cast<double>(v) - grid._origin[a]) / grid._step;
             return static_cast<uint16_t>(std::clamp(outwards < 0 ? std::floor(steps) - 1.0 : std::ceil(steps) + 1.0, 0.0, kLatticeMax));
         };
-        grid._blocks.assign((listings + Grid::kBlockListings - 1) / Grid::kBlockListings, Grid::ListingBlock{});
+        grid._blocks.assign((cells.listings + Grid::kBlockListings - 1) / Grid::kBlockListings, Grid::ListingBlock{});
         std::vector<uint32_t> cursor(grid._cellStart.begin(), grid._cellStart.end() - 1);
         for (uint32_t i = 0; i < tiles.size(); ++i) {
             const Tile& t = tiles[i];
@@ -550,7 +558,7 @@ struct TexelTileGridBuilder {
             grid._info[i] = t.info;
             const uint16_t boxLo[3] = {onLattice(t.lo.x, 0, -1), onLattice(t.lo.y, 1, -1), onLattice(t.lo.z, 2, -1)};
             const uint16_t boxHi[3] = {onLattice(t.hi.x, 0, 1), onLattice(t.hi.y, 1, 1), onLattice(t.hi.z, 2, 1)};
-            ForEachCell(ranges[i], [&](size_t c, uint32_t first) {
+            ForEachCell(grid, cells.ranges[i], [&](size_t c, uint32_t first) {
                 const uint32_t at = cursor[c]++;
                 Grid::ListingBlock& block = grid._blocks[at / Grid::kBlockListings];
                 const uint32_t j = at % Grid::kBlockListings;
@@ -568,20 +576,21 @@ struct TexelTileGridBuilder {
 
 TexelTileGrid::TexelTileGrid(int width, int height, std::span<const uint8_t> mapped, std::span<const Vector3> positions)
 {
+    using Build = TexelTileGridBuilder;
     const size_t texelCount = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
     if (texelCount == 0 || mapped.size() < texelCount || positions.size() < texelCount)
         return;
-    TexelTileGridBuilder build{*this, width, height, mapped, positions, {}, {}, {}, {}, 0};
-    const float typical = build.FindBlocks();
-    if (build.blocks.empty())
+    float typical = 0.0f;
+    const std::vector<Build::Block> blocks = Build::FindBlocks(width, height, mapped, positions, typical);
+    if (blocks.empty())
         return;
     _typicalTile = typical;
-    build.SplitIntoTiles(typical * kTileSplit);
-    if (build.tiles.size() > kTileBits)
+    const std::vector<Build::Tile> tiles = Build::SplitIntoTiles(blocks, width, positions, typical * kTileSplit);
+    if (tiles.size() > kTileBits)
         return; // more than 8 billion texels: no such texture
-    build.SizeCells(typical);
-    build.CountListings();
-    build.WriteListings();
+    const Build::Cells cells = Build::SizeCells(*this, tiles, typical);
+    Build::CountListings(*this, cells.ranges);
+    Build::WriteListings(*this, tiles, cells);
 }
 
 BoxQuery TexelTileGrid::LatticeQuery(Vector3 center, float radius, bool whole) const
