@@ -66,7 +66,7 @@ void LocalizationSystem::SetSelectedLanguage(std::string_view language)
         state.selectedLanguage = std::string(DefaultLanguageName);
     }
     state.isRightToLeft = state.selectedLanguage == "Arabic" || state.selectedLanguage == "Arabic_1";
-    OnLanguageChanged().Invoke();
+    LanguageChangedEvent().Invoke();
 }
 
 bool LocalizationSystem::LanguageExists(std::string_view language)
@@ -101,10 +101,15 @@ const std::vector<std::string>& LocalizationSystem::LanguagesNames()
     return state.languagesNames ? *state.languagesNames : NoNames;
 }
 
-Engine::Event<>& LocalizationSystem::OnLanguageChanged()
+Engine::Event<>& LocalizationSystem::LanguageChangedEvent()
 {
     static Engine::Event<> onLanguageChanged;
     return onLanguageChanged;
+}
+
+Engine::EventSink<> LocalizationSystem::OnLanguageChanged()
+{
+    return LanguageChangedEvent();
 }
 
 void LocalizationSystem::Reset()

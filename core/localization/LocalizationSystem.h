@@ -41,7 +41,7 @@ public:
     // Selects the device's system language by its name; one the table lacks ends as English.
     static void AutodetectLanguage();
     // Raised after every selection; label components follow it while enabled.
-    static Engine::Event<>& OnLanguageChanged();
+    static Engine::EventSink<> OnLanguageChanged();
 
     // Table contents; each reads the table first when needed.
     static const std::vector<std::string>& Keys();
@@ -51,6 +51,7 @@ public:
     static void Reset();
 
 private:
+    static Engine::Event<>& LanguageChangedEvent();
     static void Load();
     static void AddRow(const std::vector<std::string>& row);
 };

@@ -26,7 +26,7 @@ public:
     GameSettings& Settings() { return *_settings; }
     // Writes the file at once, then raises OnChanged.
     void Save();
-    Engine::Event<>& OnChanged() { return _onChanged; }
+    Engine::EventSink<> OnChanged() { return _onChanged; }
 
 private:
     void LoadOrCreate();

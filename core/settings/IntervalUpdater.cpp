@@ -10,7 +10,7 @@ void IntervalUpdater::Tick()
         return;
     _timer -= UseUnscaledTime ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
     if (_timer <= 0.0f) {
-        OnUpdate.Invoke();
+        _onUpdate.Invoke();
         _timer = Rate > 0.0f ? 1.0f / Rate : 0.0f;
     }
 }

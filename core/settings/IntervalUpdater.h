@@ -10,14 +10,15 @@ public:
     explicit IntervalUpdater(float rate = 1.0f) : Rate(rate) {}
 
     float Rate;
-    Engine::Event<> OnUpdate;
     bool Paused = false;
     bool UseUnscaledTime = false;
 
+    Engine::EventSink<> OnUpdate() { return _onUpdate; }
     void Tick();
 
 private:
     float _timer = 0.0f;
+    Engine::Event<> _onUpdate;
 };
 
 } // namespace Core

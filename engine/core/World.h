@@ -76,7 +76,7 @@ public:
     RoutineScheduler& routines() { return _routines; }
 
     // Raised at the end of every frame, after end-of-frame routines (the save manager writes here).
-    Event<>& endOfFrame() { return _endOfFrame; }
+    EventSink<> endOfFrame() { return _endOfFrame; }
 
     // Sends OnApplicationPause to every live component.
     void SetApplicationPaused(bool paused);

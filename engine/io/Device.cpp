@@ -180,26 +180,41 @@ void Device::SetDeepLink(const std::string& link)
 void Device::ActivateDeepLink(const std::string& link)
 {
     State().deepLink = link;
-    deepLinkActivated().Invoke(link);
+    DeepLinkActivatedEvent().Invoke(link);
 }
 
-Event<const std::string&>& Device::deepLinkActivated()
+Event<const std::string&>& Device::DeepLinkActivatedEvent()
 {
     static Event<const std::string&> activated;
     return activated;
 }
 
-Event<bool>& Device::audioConfigurationChanged()
+EventSink<const std::string&> Device::deepLinkActivated()
+{
+    return DeepLinkActivatedEvent();
+}
+
+Event<bool>& Device::AudioConfigurationChangedEvent()
 {
     static Event<bool> changed;
     return changed;
 }
 
+EventSink<bool> Device::audioConfigurationChanged()
+{
+    return AudioConfigurationChangedEvent();
+}
+
+void Device::RaiseAudioConfigurationChanged(bool deviceWasChanged)
+{
+    AudioConfigurationChangedEvent().Invoke(deviceWasChanged);
+}
+
 void Device::ResetToDefaults()
 {
     State() = DeviceState{};
-    audioConfigurationChanged().Clear();
-    deepLinkActivated().Clear();
+    AudioConfigurationChangedEvent().Clear();
+    DeepLinkActivatedEvent().Clear();
 }
 
 } // namespace Engine

@@ -53,14 +53,20 @@ public:
     static void SetDeepLink(const std::string& link);
     // A link that reached the running app: remembered as the link and raised with it.
     static void ActivateDeepLink(const std::string& link);
-    static Event<const std::string&>& deepLinkActivated();
+    static EventSink<const std::string&> deepLinkActivated();
 
-    // Raised by the audio backend when the output changes (a headset plugged in); the argument
-    // says whether the output device itself changed.
-    static Event<bool>& audioConfigurationChanged();
+    // Raised when the audio output changes (a headset plugged in); the argument says whether
+    // the output device itself changed. The audio backend reports it through
+    // RaiseAudioConfigurationChanged.
+    static EventSink<bool> audioConfigurationChanged();
+    static void RaiseAudioConfigurationChanged(bool deviceWasChanged);
 
     // Forgets every value that was set and every audio-configuration subscriber.
     static void ResetToDefaults();
+
+private:
+    static Event<const std::string&>& DeepLinkActivatedEvent();
+    static Event<bool>& AudioConfigurationChangedEvent();
 };
 
 } // namespace Engine

@@ -33,7 +33,12 @@ int DecalPainter::HandleHitPoint(bool preview, int /*priority*/, float pressure,
     const int tw = _texture->width(), th = _texture->height();
     const auto& decal = _texture->GetPixels32();
     int total = 0;
+    // A handler of the hit may destroy this painter, and its decal with it: the rest of the hit
+    // is skipped.
+    const Ref<DecalPainter> self(this);
     PaintTargets::ForEach(*w, _filter, position, reach, [&](PaintTarget& target) {
+        if (!self)
+            return;
         const std::span<Color32> pixels = target.texture->BeginPaint(preview);
         const std::vector<uint8_t>& mask = target.texture->maskBytes();
         int painted = 0;

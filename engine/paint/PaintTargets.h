@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/paint/PaintableMesh.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -44,8 +45,9 @@ class PaintTargets {
 public:
     // Calls visit(PaintTarget&) for every reached texture of a hit around center. A painter that
     // keeps the world's registry passes it, so the hit does not look it up.
+    // The filter is a copy: a handler of the hit may destroy the painter it belongs to.
     template <typename Visit>
-    static void ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit,
+    static void ForEach(World& world, PaintTargetFilter filter, Vector3 center, float radius, Visit&& visit,
                         PaintRegistry* registry = nullptr);
 
 private:
@@ -58,7 +60,7 @@ private:
 };
 
 template <typename Visit>
-void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector3 center, float radius, Visit&& visit,
+void PaintTargets::ForEach(World& world, PaintTargetFilter filter, Vector3 center, float radius, Visit&& visit,
                            PaintRegistry* registry)
 {
     PaintableTexture* only = filter.TargetTexture.get();
@@ -83,10 +85,19 @@ void PaintTargets::ForEach(World& world, const PaintTargetFilter& filter, Vector
         reach(*model);
         return;
     }
-    // By index, re-reading the list: an OnModified handler may add or remove paintables.
+    // By index, re-reading the list: an OnModified handler may add or remove paintables, the
+    // one it was raised for included, so the walk goes on after the last one it reached.
     const std::vector<PaintableMesh*>& all = Registered(world, registry);
-    for (size_t i = 0; i < all.size(); ++i)
-        reach(*all[i]);
+    size_t next = 0;
+    while (next < all.size()) {
+        PaintableMesh* reached = all[next];
+        reach(*reached);
+        if (next < all.size() && all[next] == reached) {
+            ++next;
+        } else if (auto at = std::find(all.begin(), all.end(), reached); at != all.end()) {
+            next = static_cast<size_t>(at - all.begin()) + 1;
+        }
+    }
 }
 
 } // namespace Engine

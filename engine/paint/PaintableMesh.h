@@ -26,7 +26,9 @@ public:
     template <typename F>
     void ForEachTexture(F&& f) const
     {
-        for (size_t i = 0; i < _textures.size(); ++i)
+        // f may destroy this mesh (a handler of a hit on it): the walk ends there.
+        const Ref<const PaintableMesh> self(this);
+        for (size_t i = 0; self && i < _textures.size(); ++i)
             if (PaintableTexture* t = _textures[i].get())
                 f(*t);
     }

@@ -52,7 +52,7 @@ public:
     void Clear();
 
     // Raised once per hit that painted this texture (the flag: a preview hit).
-    Event<bool>& OnModified() { return _onModified; }
+    EventSink<bool> OnModified() { return _onModified; }
 
     // -- used by PaintableMesh and the painters
     void Activate(PaintableMesh& owner);

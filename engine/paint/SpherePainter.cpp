@@ -38,7 +38,11 @@ int SpherePainter::HandleHitPoint(bool preview, int /*priority*/, float pressure
         return 0;
     const float r2 = _radius * _radius;
     int total = 0;
+    // A handler of the hit may destroy this painter: the rest of the hit is skipped.
+    const Ref<SpherePainter> self(this);
     PaintTargets::ForEach(*w, _filter, position, _radius, [&](PaintTarget& target) {
+        if (!self)
+            return;
         const std::span<Color32> pixels = target.texture->BeginPaint(preview);
         const std::vector<uint8_t>& mask = target.texture->maskBytes();
         int painted = 0;

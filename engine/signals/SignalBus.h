@@ -2,11 +2,12 @@
 // Systems talk through the signal bus: a sender fires a signal object and every subscriber of
 // exactly that type is called with it, synchronously inside Fire, in subscription order.
 // Signals are declared once (DeclareSignal) before anyone subscribes:
-//   bus.DeclareSignal<CarLoadedSignal>();
-//   bus.Subscribe<CarLoadedSignal>(this, &QZVEngine::OnCarLoaded);   // (owner, method)
-//   auto token = bus.Subscribe<TutorialCompletedSignal>([&] { ... });  // handler, token
-//   bus.Fire(CarLoadedSignal(car));
-// A subscription whose owner is an Object ends when that object is destroyed.
+//   bus.DeclareSignal<SceneReadySignal>();
+//   bus.Subscribe<SceneReadySignal>(this, &Hud::OnSceneReady);         // (owner, method)
+//   auto token = bus.Subscribe<SceneReadySignal>([&] { ... });          // handler, token
+//   bus.Fire(SceneReadySignal{sceneId});
+// A subscription whose owner is an Object ends when that object is destroyed. Delivery is an
+// Event raise, with its guarantees.
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
@@ -52,9 +53,7 @@ public:
         requires std::is_invocable_v<F&, const T&> || std::is_invocable_v<F&>
     Subscription Subscribe(F handler)
     {
-        auto entry = std::make_shared<Entry<T>>();
-        entry->handler = Adapt<T>(std::move(handler));
-        return ChannelOrThrow<T>("Subscribe to").Add(std::move(entry));
+        return SubscribersOrThrow<T>("Subscribe to").Add(Adapt<T>(std::move(handler)));
     }
     // owner->method(signal) or owner->method(); subscribing the same pair twice is ignored
     // with a warning (the existing subscription is returned).
@@ -62,23 +61,12 @@ public:
         requires std::is_member_function_pointer_v<M>
     Subscription Subscribe(O* owner, M method)
     {
-        auto& channel = ChannelOrThrow<T>("Subscribe to");
-        auto key = Detail::MethodKey::Of(owner, method);
-        if (auto existing = channel.Find(key)) {
+        auto& subscribers = SubscribersOrThrow<T>("Subscribe to");
+        if (Subscription existing = subscribers.Find(owner, method); existing.IsActive()) {
             WarnSubscribedTwice(TypeName<O>(), TypeName<T>());
-            return Subscription(existing);
+            return existing;
         }
-        auto entry = std::make_shared<Entry<T>>();
-        if constexpr (std::is_invocable_v<M, O*, const T&>) {
-            entry->handler = [owner, method](const T& signal) { std::invoke(method, owner, signal); };
-        } else {
-            static_assert(std::is_invocable_v<M, O*>, "a signal handler takes the signal or nothing");
-            entry->handler = [owner, method](const T&) { std::invoke(method, owner); };
-        }
-        entry->key = key;
-        if constexpr (std::is_base_of_v<Object, O>)
-            entry->owner = owner->handle();
-        return channel.Add(std::move(entry));
+        return subscribers.Add(owner, method);
     }
 
     // -- unsubscribing (harmless when not subscribed, or not declared)
@@ -91,15 +79,15 @@ public:
         requires std::is_member_function_pointer_v<M>
     void Unsubscribe(O* owner, M method)
     {
-        if (auto* channel = FindChannel<T>())
-            channel->Remove(Detail::MethodKey::Of(owner, method));
+        if (auto* subscribers = FindSubscribers<T>())
+            subscribers->Remove(owner, method);
     }
 
     // -- firing: Fire of an undeclared signal throws, naming it; TryFire does nothing
     template <typename T>
     void Fire(const T& signal)
     {
-        ChannelOrThrow<T>("Fire").Deliver(signal);
+        SubscribersOrThrow<T>("Fire").Invoke(signal);
     }
     template <typename T>
     void Fire()
@@ -109,8 +97,8 @@ public:
     template <typename T>
     void TryFire(const T& signal)
     {
-        if (auto* channel = FindChannel<T>())
-            channel->Deliver(signal);
+        if (auto* subscribers = FindSubscribers<T>())
+            subscribers->Invoke(signal);
     }
     template <typename T>
     void TryFire()
@@ -121,14 +109,11 @@ public:
     template <typename T>
     int SubscriberCount() const
     {
-        auto* channel = FindChannel<T>();
-        return channel ? channel->Count() : 0;
+        auto* subscribers = FindSubscribers<T>();
+        return subscribers ? subscribers->Count() : 0;
     }
 
 private:
-    template <typename T>
-    using Entry = typename Detail::SignalChannel<T>::Entry;
-
     template <typename T, typename F>
     static std::function<void(const T&)> Adapt(F handler)
     {
@@ -138,17 +123,18 @@ private:
             return [handler = std::move(handler)](const T&) mutable { handler(); };
     }
 
+    // The subscribers of T, or null when T is not declared.
     template <typename T>
-    Detail::SignalChannel<T>* FindChannel() const
+    Event<const T&>* FindSubscribers() const
     {
         auto it = _channels.find(typeid(T));
-        return it == _channels.end() ? nullptr : static_cast<Detail::SignalChannel<T>*>(it->second.get());
+        return it == _channels.end() ? nullptr : &static_cast<Detail::SignalChannel<T>*>(it->second.get())->subscribers;
     }
     template <typename T>
-    Detail::SignalChannel<T>& ChannelOrThrow(const char* action) const
+    Event<const T&>& SubscribersOrThrow(const char* action) const
     {
-        if (auto* channel = FindChannel<T>())
-            return *channel;
+        if (auto* subscribers = FindSubscribers<T>())
+            return *subscribers;
         throw InvalidOperationException(UndeclaredMessage(action, TypeName<T>()));
     }
 

@@ -8,19 +8,17 @@
 #include "engine/ui/RectMask.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 template <typename Handler>
-std::vector<Handler*> HandlersOn(GameObject* go)
+bool IsLiveHandler(const std::unique_ptr<Component>& component)
 {
-    std::vector<Handler*> found;
-    for (auto& component : go->components())
-        if (component->isActiveAndEnabled() && !component->IsDestroyRequested())
-            if (auto* handler = dynamic_cast<Handler*>(component.get()))
-                found.push_back(handler);
-    return found;
+    return component->isActiveAndEnabled() && !component->IsDestroyRequested() && dynamic_cast<Handler*>(component.get());
 }
 
 // The hit object or the nearest one above it with a live handler of that kind.
@@ -28,18 +26,26 @@ template <typename Handler>
 GameObject* FindHandler(GameObject* go)
 {
     for (; go != nullptr; go = go->parent())
-        if (!HandlersOn<Handler>(go).empty())
+        if (std::any_of(go->components().begin(), go->components().end(), IsLiveHandler<Handler>))
             return go;
     return nullptr;
 }
 
+// A handler may destroy its element or one above it (a close button destroys its panel): the
+// element's handlers after it are then skipped.
 template <typename Handler, typename Call>
 void Send(GameObject* go, Call call)
 {
     if (go == nullptr)
         return;
-    for (Handler* handler : HandlersOn<Handler>(go))
-        World::Guarded(go->name(), [&] { call(*handler); });
+    const std::string name = go->name();
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : go->components())
+        if (IsLiveHandler<Handler>(component))
+            handlers.emplace_back(component.get());
+    for (const Ref<Component>& handler : handlers)
+        if (Component* component = handler.get())
+            World::Guarded(name, [&] { call(*dynamic_cast<Handler*>(component)); });
 }
 
 struct Collector {
@@ -197,10 +203,13 @@ void EventSystem::Release(PointerState& state, bool canceled)
     const std::vector<RaycastResult> hits = RaycastAll(state.Data.Position);
     GameObject* current = hits.empty() ? nullptr : hits.front().gameObject;
     state.Data.PointerCurrent = current;
-    if (GameObject* press = state.Data.PointerPress.get()) {
-        Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(state.Data); });
+    if (GameObject* pressed = state.Data.PointerPress.get()) {
+        Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(state.Data); });
+        // The up may have destroyed the pressed element or the one under the pointer.
+        GameObject* press = state.Data.PointerPress.get();
+        current = state.Data.PointerCurrent.get();
         GameObject* click = current != nullptr ? FindHandler<IPointerClickHandler>(current) : nullptr;
-        if (!canceled && state.EligibleForClick && click == press && state.Data.PointerPress.get() != nullptr)
+        if (!canceled && state.EligibleForClick && press != nullptr && click == press)
             Send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(state.Data); });
     }
     if (state.Data.Dragging)

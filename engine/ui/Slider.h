@@ -21,7 +21,7 @@ public:
     void SetValue(float value, bool notify = true);
     float normalizedValue() const;
     void SetNormalizedValue(float value);
-    Event<float>& onValueChanged() { return _onValueChanged; }
+    EventSink<float> onValueChanged() { return _onValueChanged; }
 
     RectTransform* fillRect() const { return _fill.get(); }
     void SetFillRect(RectTransform* fill);

@@ -10,7 +10,7 @@ public:
     bool isOn() const { return _isOn; }
     // Raises onValueChanged when the value changes, unless notify is false.
     void SetIsOn(bool value, bool notify = true);
-    Event<bool>& onValueChanged() { return _onValueChanged; }
+    EventSink<bool> onValueChanged() { return _onValueChanged; }
 
     Graphic* graphic() const { return _graphic.get(); }
     void SetGraphic(Graphic* graphic);

@@ -43,12 +43,14 @@ void AgePopup::Show(int defaultAge, std::function<void(int)> onAgeClicked)
 {
     _onAgeClicked = std::move(onAgeClicked);
     if (_questionLabel) _questionLabel->SetText(QuestionFor(Engine::Device::systemLanguage()));
-    // Attached once however often the popup is shown.
-    _confirmSubscription.Unsubscribe();
-    _sliderSubscription.Unsubscribe();
-    if (_confirmButton) _confirmSubscription = _confirmButton->onClick().Add([this] { OnConfirmClicked(); });
+    // Attached once however often the popup is shown; a destroyed popup drops out by itself.
+    if (_confirmButton) {
+        _confirmButton->onClick().Remove(this, &AgePopup::OnConfirmClicked);
+        _confirmButton->onClick().Add(this, &AgePopup::OnConfirmClicked);
+    }
     if (_ageSlider) {
-        _sliderSubscription = _ageSlider->onValueChanged().Add([this](float value) { OnSliderValueChanged(value); });
+        _ageSlider->onValueChanged().Remove(this, &AgePopup::OnSliderValueChanged);
+        _ageSlider->onValueChanged().Add(this, &AgePopup::OnSliderValueChanged);
         _ageSlider->SetWholeNumbers(true);
         _ageSlider->SetRange(1.0f, 99.0f);
         _ageSlider->SetValue(static_cast<float>(defaultAge));

@@ -3,7 +3,6 @@
 // the chosen age beside it and a confirm button that hands the age to the callback.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
 
 #include <functional>
 #include <string>
@@ -35,8 +34,6 @@ private:
     Engine::Ref<Engine::Slider> _ageSlider;
     Engine::Ref<Engine::Label> _ageLabel;
     std::function<void(int)> _onAgeClicked;
-    Engine::Subscription _confirmSubscription;
-    Engine::Subscription _sliderSubscription;
 };
 
 } // namespace Services::Consent

@@ -149,7 +149,7 @@ TEST_F(SettingsTest, IntervalUpdaterFiresOnFirstTickThenEveryPeriod)
 {
     IntervalUpdater updater(8.0f);
     int fired = 0;
-    updater.OnUpdate.Add([&] { ++fired; });
+    updater.OnUpdate().Add([&] { ++fired; });
     world().SetFixedStep(1.0f / 32.0f); // exact in binary: four steps make 0.125 s
     Step();
     updater.Tick();

@@ -1,7 +1,11 @@
 #include "engine/events/Event.h"
 
+#include "engine/core/GameObject.h"
+#include "tests/support/FrameDriver.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,70 @@ TEST(Event, ScopedSubscriptionRemovesItselfWhenItsHolderGoes)
     e.Invoke();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(e.Empty());
+}
+
+// A handler may destroy the event it is raised from (a close button's click destroys the panel
+// that owns the button): the rest of that raise is skipped, outer raises of it included.
+TEST(Event, HandlerMayDestroyTheEventItIsRaisedFrom)
+{
+    struct Case {
+        const char* name;
+        bool nested;
+    };
+    for (const Case c : {Case{"direct", false}, Case{"inside a nested raise", true}}) {
+        SCOPED_TRACE(c.name);
+        auto e = std::make_unique<Event<int>>();
+        std::vector<std::string> log;
+        e->Add([&](int depth) {
+            log.push_back("first " + std::to_string(depth));
+            if (c.nested && depth == 0)
+                e->Invoke(1);
+            else
+                e.reset();
+        });
+        e->Add([&](int depth) { log.push_back("second " + std::to_string(depth)); });
+        e->Invoke(0);
+        EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(log, c.nested ? (std::vector<std::string>{"first 0", "first 1"}) : (std::vector<std::string>{"first 0"}));
+    }
+}
+
+class Counter : public Component {
+public:
+    int calls = 0;
+    void OnRaised() { ++calls; }
+};
+
+class EventOwnerTest : public Engine::Testing::FrameDriver {};
+
+// An (object, method) subscription of a scene object ends with the object, whatever the tree
+// order of listener and source: nothing has to unsubscribe it.
+TEST_F(EventOwnerTest, MethodOfADestroyedObjectIsSkipped)
+{
+    Event<> e;
+    auto* kept = Create("Kept")->AddComponent<Counter>();
+    GameObject* goneObject = Create("Gone");
+    auto* gone = goneObject->AddComponent<Counter>();
+    e.Add(gone, &Counter::OnRaised);
+    e.Add(kept, &Counter::OnRaised);
+    e.Invoke();
+    DestroyImmediate(goneObject);
+    EXPECT_EQ(e.Count(), 1);
+    e.Invoke();
+    EXPECT_EQ(kept->calls, 2);
+    e.Remove(gone, &Counter::OnRaised); // harmless once its owner is gone
+    EXPECT_EQ(e.Count(), 1);
+}
+
+TEST_F(EventOwnerTest, HandlerThatDestroysALaterListenerSkipsIt)
+{
+    Event<> e;
+    GameObject* laterObject = Create("Later");
+    auto* later = laterObject->AddComponent<Counter>();
+    e.Add([&] { DestroyImmediate(laterObject); });
+    e.Add(later, &Counter::OnRaised);
+    e.Invoke();
+    EXPECT_EQ(e.Count(), 1) << "only the destroying handler is left";
 }
 
 } // namespace

@@ -83,10 +83,10 @@ TEST_F(DeviceTest, AudioConfigurationChangedReachesSubscribersUntilReset)
 {
     std::vector<bool> calls;
     ScopedSubscription subscription = Device::audioConfigurationChanged().Add([&](bool changed) { calls.push_back(changed); });
-    Device::audioConfigurationChanged().Invoke(true);
-    Device::audioConfigurationChanged().Invoke(false);
+    Device::RaiseAudioConfigurationChanged(true);
+    Device::RaiseAudioConfigurationChanged(false);
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
     Device::ResetToDefaults();
-    Device::audioConfigurationChanged().Invoke(true);
+    Device::RaiseAudioConfigurationChanged(true);
     EXPECT_EQ(calls.size(), 2u);
 }

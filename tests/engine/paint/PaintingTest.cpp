@@ -9,6 +9,8 @@
 #include "tests/support/FrameDriver.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -502,6 +504,39 @@ TEST_F(Painting, PaintablesAddedDuringAHitAreSafe)
     SpherePainter& p = Painter(5);
     EXPECT_GT(Hit(p, {0.5f, 0.5f, 0.0f}), 0);
     EXPECT_EQ(added, 20);
+}
+
+// A handler of a hit may destroy what the hit walks: the mesh it paints (that mesh's other
+// textures are skipped, the meshes after it are still painted) or the painter itself (the rest
+// of its hit is skipped).
+TEST_F(Painting, HandlerOfAHitMayDestroyTheMeshOrThePainter)
+{
+    for (const bool destroyPainter : {false, true}) {
+        SCOPED_TRACE(destroyPainter ? "the painter" : "the mesh");
+        PaintableMesh* first = MakePaintable("first", SixtyPercentMesh());
+        PaintableTexture* firstMask = AddMask(*first, 5);
+        PaintableTexture* laterMask = AddMask(*first, 5);
+        PaintableMesh* second = MakePaintable("second", SixtyPercentMesh());
+        PaintableTexture* secondMask = AddMask(*second, 5);
+        first->Activate();
+        second->Activate();
+        GameObject* tool = Create("tool");
+        auto* painter = tool->AddComponent<SpherePainter>();
+        painter->SetGroup(5);
+        painter->SetRadius(kWhole);
+        GameObject* destroyed = destroyPainter ? tool : first->gameObject();
+        std::vector<std::string> modified;
+        firstMask->OnModified().Add([&](bool) {
+            modified.push_back("first");
+            DestroyImmediate(destroyed);
+        });
+        laterMask->OnModified().Add([&](bool) { modified.push_back("later"); });
+        secondMask->OnModified().Add([&](bool) { modified.push_back("second"); });
+        EXPECT_GT(painter->HandleHitPoint(false, 1, 1.0f, 1, {0.5f, 0.5f, 0.0f}, Quaternion::identity()), 0);
+        EXPECT_EQ(modified, destroyPainter ? std::vector<std::string>{"first"} : (std::vector<std::string>{"first", "second"}));
+        DestroyImmediate(second->gameObject());
+        DestroyImmediate(destroyPainter ? first->gameObject() : tool);
+    }
 }
 
 } // namespace

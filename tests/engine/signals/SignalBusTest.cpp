@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/support/FrameDriver.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,21 @@ TEST_F(SignalBusTest, SubscriptionOfADestroyedComponentIsDropped)
     bus.Fire<TutorialCompletedSignal>();
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(bus.SubscriberCount<TutorialCompletedSignal>(), 0);
+}
+
+// Restarting the game from a signal handler disposes the container that owns the bus.
+TEST_F(SignalBusTest, HandlerMayDestroyTheBusItIsCalledFrom)
+{
+    auto owned = std::make_unique<SignalBus>();
+    owned->DeclareSignal<TutorialCompletedSignal>();
+    owned->Subscribe<TutorialCompletedSignal>([&] {
+        calls.push_back("restart");
+        owned.reset();
+    });
+    owned->Subscribe<TutorialCompletedSignal>([&] { calls.push_back("after"); });
+    owned->Fire<TutorialCompletedSignal>();
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (Calls{"restart"}));
 }
 
 TEST_F(SignalBusTest, ScopedSubscriptionEndsWithItsHolder)

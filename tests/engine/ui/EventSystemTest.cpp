@@ -139,6 +139,54 @@ TEST_F(EventSystemTest, NotInteractableOrDestroyedElementsGetNoClick)
     EXPECT_EQ(events().pressedObject(0), nullptr);
 }
 
+// Another handler of the same pointer event on the element, after the button in its list.
+class PointerWitness : public Component, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    std::vector<std::string>* calls = nullptr;
+    bool destroyOnUp = false;
+    void OnPointerUp(PointerEventData&) override
+    {
+        calls->push_back("up");
+        if (destroyOnUp)
+            DestroyImmediate(gameObject());
+    }
+    void OnPointerClick(PointerEventData&) override { calls->push_back("witness click"); }
+};
+
+// The commonest UI pattern: a close button whose click destroys the panel it sits on. Nothing
+// of that raise runs after it, neither the button's later listeners nor the element's other
+// click handlers.
+TEST_F(EventSystemTest, ClickHandlerMayDestroyThePanelItSitsOn)
+{
+    GameObject* panel = ImageAt("Panel", Rect(0, 0, 500, 500));
+    GameObject* close = ImageAt("Close", Rect(0, 0, 100, 100), panel);
+    auto* button = close->AddComponent<Button>();
+    Names calls;
+    close->AddComponent<PointerWitness>()->calls = &calls;
+    button->onClick().Add([&] {
+        calls.push_back("close");
+        DestroyImmediate(panel);
+    });
+    button->onClick().Add([&] { calls.push_back("after close"); });
+    Tap(0, {50, 50});
+    EXPECT_EQ(calls, (Names{"up", "close"}));
+    EXPECT_EQ(events().pressedObject(0), nullptr);
+    Tap(0, {50, 50});
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(EventSystemTest, UpHandlerMayDestroyItsElement)
+{
+    GameObject* go = ImageAt("Dismiss", Rect(0, 0, 100, 100));
+    Names calls;
+    auto* witness = go->AddComponent<PointerWitness>();
+    witness->calls = &calls;
+    witness->destroyOnUp = true;
+    go->AddComponent<Button>()->onClick().Add([&] { calls.push_back("click"); });
+    Tap(0, {50, 50});
+    EXPECT_EQ(calls, Names{"up"});
+}
+
 TEST_F(EventSystemTest, ToggleFlipsAndSliderFollowsTheDrag)
 {
     GameObject* toggleObject = ImageAt("Toggle", Rect(0, 0, 100, 100));

@@ -71,7 +71,7 @@ protected:
     void AnswerAge(int age)
     {
         slider->SetValue(static_cast<float>(age));
-        confirm->onClick()();
+        confirm->Press();
     }
 
     Platform::Analytics::LocalAnalyticsSdk analytics;
