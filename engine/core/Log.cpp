@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/TerminalText.h"
+#include "engine/events/Event.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,13 +10,11 @@
 namespace Engine {
 namespace {
 
-struct SinkEntry {
-    int id;
-    Log::Sink sink;
-};
-
 struct LogState {
-    std::vector<SinkEntry> sinks;
+    // An Event, so a sink may add or remove sinks (its own capture's included) while a line is
+    // written, and one removed is not called with it.
+    Event<const LogEntry&> sinks;
+    std::vector<std::pair<int, Subscription>> ids;
     int nextId = 1;
     bool echo = true;
 };
@@ -54,24 +53,26 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view context)
         else
             std::fprintf(stderr, "%s%s (%s)\n", Prefix(level), shown.c_str(), entry.context.c_str());
     }
-    // A sink may add or remove sinks: walk a copy.
-    auto sinks = state.sinks;
-    for (auto& s : sinks)
-        s.sink(entry);
+    state.sinks.Invoke(entry);
 }
 
 int Log::AddSink(Sink sink)
 {
     auto& state = State();
     int id = state.nextId++;
-    state.sinks.push_back({id, std::move(sink)});
+    state.ids.emplace_back(id, state.sinks.Add(std::move(sink)));
     return id;
 }
 
 void Log::RemoveSink(int id)
 {
-    auto& sinks = State().sinks;
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& s) { return s.id == id; }), sinks.end());
+    auto& state = State();
+    std::erase_if(state.ids, [&](auto& entry) {
+        if (entry.first != id)
+            return false;
+        state.sinks.Remove(entry.second);
+        return true;
+    });
 }
 
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -20,6 +21,22 @@ TEST(Log, CaptureRecordsLevelsAndExactText)
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken"));
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
     EXPECT_EQ(capture.Entries().back().context, "Car");
+}
+
+// A sink may end another one, and the capture behind it, while a line is being written: the
+// ended sink is not called with that line.
+TEST(Log, SinkEndedByAnEarlierSinkIsNotCalledWithTheSameLine)
+{
+    LogCapture outer;
+    std::unique_ptr<LogCapture> later;
+    const int ender = Log::AddSink([&](const LogEntry&) { later.reset(); });
+    later = std::make_unique<LogCapture>();
+    auto kept = std::make_unique<LogCapture>();
+    Log::Info("ends the later capture");
+    Log::RemoveSink(ender);
+    EXPECT_EQ(later, nullptr);
+    EXPECT_TRUE(kept->Contains("ends the later capture"));
+    EXPECT_TRUE(outer.Contains("ends the later capture"));
 }
 
 TEST(Format, PositionalPlaceholders)
