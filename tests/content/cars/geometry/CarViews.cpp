@@ -29,7 +29,8 @@ const std::vector<CarViewInfo>& AllViews()
                                                 {ECarView::Back, "back"},             {ECarView::ThreeQuarter, "three_quarter"},
                                                 {ECarView::RearThreeQuarter, "rear_three_quarter"},
                                                 {ECarView::Inside, "inside"},         {ECarView::DoorsOpen, "doors_open"},
-                                                {ECarView::Top, "top"}};
+                                                {ECarView::Top, "top"},               {ECarView::Wheel, "wheel"},
+                                                {ECarView::Cabin, "cabin"}};
     return views;
 }
 
@@ -71,6 +72,16 @@ Pose PoseFor(const CarModelGeometry& model, ECarView view)
     case ECarView::RearThreeQuarter: return {Vector3(-reach * 0.6f, s.Height * 1.1f, -reach * 0.72f), middle};
     case ECarView::DoorsOpen: return {Vector3(-reach * 0.75f, s.Height * 1.3f, reach * 0.45f), middle};
     case ECarView::Top: return {Vector3(0.01f, reach * 1.5f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
+    case ECarView::Wheel: {
+        const CarPartGeometry* wheel = model.Find("Wheel_FR");
+        const Vector3 centre = wheel ? model.RootPose(*wheel).Position : Vector3(0.8f, 0.3f, 1.3f);
+        return {centre + Vector3(1.3f, 0.35f, 0.55f), centre + Vector3(0.0f, 0.05f, 0.0f), 38.0f};
+    }
+    case ECarView::Cabin: {
+        const CarPartGeometry* seat = model.Find("Seat_FL");
+        const Vector3 at = seat ? model.RootPose(*seat).Position : Vector3(-0.4f, 0.3f, 0.0f);
+        return {Vector3(-s.Width * 0.5f - 1.1f, s.Height * 1.05f, at.z - 0.25f), Vector3(0.1f, at.y + 0.3f, at.z - 0.1f), 50.0f};
+    }
     case ECarView::Inside: {
         if (const CarAnchor* camera = model.FindAnchor("Interior"))
             return {camera->Position, camera->Target, camera->FieldOfView > 0.0f ? camera->FieldOfView : 60.0f};
@@ -110,7 +121,7 @@ void Build(const CarModelGeometry& model, ECarView view, Color paint)
 
     std::map<std::string, Engine::Transform*> objects;
     Engine::GameObject* root = Engine::GameObject::Create(model.ModelId);
-    const bool open = view == ECarView::DoorsOpen;
+    const bool open = view == ECarView::DoorsOpen || view == ECarView::Cabin;
     for (const CarPartGeometry& part : model.Parts) {
         // Foam, mud and hard dirt only show while a job needs them.
         if (part.Role == ECarPartRole::FoamLayer || part.Role == ECarPartRole::FenderMud || part.Role == ECarPartRole::HardDirt)

@@ -11,7 +11,7 @@
 
 namespace CarGeometryTests {
 
-enum class ECarView { Front, Side, Back, ThreeQuarter, RearThreeQuarter, Inside, DoorsOpen, Top };
+enum class ECarView { Front, Side, Back, ThreeQuarter, RearThreeQuarter, Inside, DoorsOpen, Top, Wheel, Cabin };
 
 struct CarViewInfo {
     ECarView View;
