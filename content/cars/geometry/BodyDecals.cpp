@@ -1,5 +1,6 @@
 #include "content/cars/geometry/BodyDecals.h"
 
+#include "content/cars/geometry/ShapeBuilders.h"
 #include "engine/core/Mathf.h"
 
 #include <algorithm>
@@ -51,6 +52,32 @@ MeshPiece BodyDecals::RearDiffuser() const
     const float bottom = _surface.BottomAt(st.LoftRear);
     MeshPiece piece(2);
     piece.Append(Trim(Flat(Vector3(0.0f, bottom + 0.075f, st.Tail), Vector3::back(), hw * 0.62f, 0.05f, 5.0f)), {0, 1});
+    return piece;
+}
+
+MeshPiece BodyDecals::RoofRails() const
+{
+    const CarShape& s = _surface.shape();
+    const BodyStations& st = _surface.stations();
+    const float x = s.Width * 0.5f * s.RoofWidthRatio - 0.08f;
+    const float front = st.RoofFront + 0.25f, rear = st.RoofRear - 0.04f;
+    MeshPiece piece;
+    for (float side : {-1.0f, 1.0f}) {
+        std::vector<Vector3> rail;
+        std::vector<Vector3> feet;
+        constexpr int Steps = 8;
+        for (int i = 0; i <= Steps; ++i) {
+            const float z = front + (rear - front) * static_cast<float>(i) / Steps;
+            const auto hit = _projector.Cast(Vector3(side * x, s.Height, z), Vector3::up());
+            const Vector3 roof = hit ? hit->Point : Vector3(side * x, s.Height - s.RoofCrown, z);
+            rail.push_back(roof + Vector3(0.0f, 0.045f, 0.0f));
+            if (i == 0 || i == Steps)
+                feet.push_back(roof);
+        }
+        piece.Append(ShapeBuilders::Tube(rail, 0.014f, 8));
+        for (const Vector3& foot : feet)
+            piece.Append(ShapeBuilders::Tube({foot - Vector3(0.0f, 0.01f, 0.0f), foot + Vector3(0.0f, 0.05f, 0.0f)}, 0.02f, 8));
+    }
     return piece;
 }
 

@@ -21,6 +21,8 @@ public:
     // Trim laid on a bumper (sub-mesh 1 of a panel piece, 0 unused).
     MeshPiece FrontGrille() const;
     MeshPiece RearDiffuser() const;
+    // Two rails along the roof's edges on their feet (one sub-mesh), for off-roaders.
+    MeshPiece RoofRails() const;
     // A band along the arch over one wheel, in car space: UV0.x runs 0 at the arch's front end
     // to 1 at its rear end, UV0.y across the band; one-sided, a little off the paint.
     MeshBuilder FenderMud(bool front, bool left) const;

@@ -106,6 +106,12 @@ BodyCell BodyPanels::Classify(int row, int column) const
     }
 
     bool trim = underbody;
+    // An off-roader wears black cladding along its sills and around its arches.
+    if (shape.Style == ECarBodyStyle::Suv && h < rail.Side + 2) {
+        const float reach = st.ArchRadius + 0.06f;
+        const bool nearArch = std::fabs(z - st.FrontAxle) < reach || std::fabs(z - st.RearAxle) < reach;
+        trim = trim || h < rail.Side || nearArch;
+    }
     if (greenhouse && h < rail.RoofEdge) {
         const bool pillarB = fourDoors ? between(st.DoorSplit - st.PillarB, st.DoorSplit + st.PillarB)
                                        : between(st.DoorSplit - 0.09f, st.DoorSplit + 0.02f);

@@ -1,7 +1,6 @@
 #include "content/cars/geometry/BodyProjector.h"
 
 #include "content/cars/geometry/GridPatchMesher.h"
-
 #include "engine/core/Mathf.h"
 
 #include <cmath>

@@ -257,7 +257,9 @@ BodySurface::Section BodySurface::SectionAt(float z) const
     const std::size_t k1 = line.Last();
     line.Add(Vector2(xWell, yWell));
     const std::size_t k2 = line.Last();
-    line.Add(Vector2(sideX(yWell), yWell));
+    // Over the wheels the arch's edge stands a little proud of the side.
+    const float lip = 0.012f * SmoothStep(yb + 0.01f, yb + 0.08f, yWell);
+    line.Add(Vector2(sideX(yWell) + lip, yWell));
     const std::size_t k3 = line.Last();
     for (int i = 1; i <= 16; ++i) {
         const float y = Lerp(yWell, belt, static_cast<float>(i) / 16.0f);

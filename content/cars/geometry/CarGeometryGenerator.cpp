@@ -266,6 +266,8 @@ CarModelGeometry CarGeometryGenerator::Generate(const CarShape& shape)
             piece.Append(decals.FrontGrille(), {0, 1});
         else if (region == EBodyRegion::BumperRear)
             piece.Append(decals.RearDiffuser(), {0, 1});
+        else if (region == EBodyRegion::Body && shape.Style == ECarBodyStyle::Suv)
+            piece.Append(decals.RoofRails(), {1});
     });
     AddLamps(model, surface, projector);
     AddMirrors(model, surface);

@@ -82,7 +82,7 @@ CarShape SportCoupe()
     s.RearWindowRun = 0.95f;
     s.DeckHeight = 0.95f;
     s.TailHeight = 0.93f;
-    s.BeltHeight = 0.87f;
+    s.BeltHeight = 0.84f;
     s.BeltRise = 0.05f;
     s.RoofWidthRatio = 0.68f;
     s.FenderFlare = 0.03f;

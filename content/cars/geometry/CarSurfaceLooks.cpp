@@ -16,7 +16,7 @@ CarSurfaceLook CarSurfaceLooks::Of(ECarSurface surface)
     case ECarSurface::LampHousing: return {Color(0.18f, 0.18f, 0.2f, 1.0f), 0.6f, 0.7f};
     case ECarSurface::MirrorGlass: return {Color(0.55f, 0.6f, 0.65f, 1.0f), 1.0f, 0.95f};
     case ECarSurface::Rubber: return {Color(0.045f, 0.045f, 0.05f, 1.0f), 0.0f, 0.2f};
-    case ECarSurface::RimMetal: return {Color(0.72f, 0.73f, 0.76f, 1.0f), 0.85f, 0.75f};
+    case ECarSurface::RimMetal: return {Color(0.78f, 0.79f, 0.81f, 1.0f), 0.45f, 0.7f};
     case ECarSurface::BrakeMetal: return {Color(0.3f, 0.29f, 0.28f, 1.0f), 0.7f, 0.4f};
     case ECarSurface::Headliner: return {Color(0.62f, 0.6f, 0.56f, 1.0f), 0.0f, 0.1f};
     case ECarSurface::InteriorPlastic: return {Color(0.14f, 0.14f, 0.15f, 1.0f), 0.0f, 0.3f};

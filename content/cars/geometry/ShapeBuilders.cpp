@@ -1,7 +1,6 @@
 #include "content/cars/geometry/ShapeBuilders.h"
 
 #include "content/cars/geometry/GridPatchMesher.h"
-
 #include "engine/core/Mathf.h"
 
 #include <algorithm>

@@ -269,7 +269,13 @@ TEST_P(CarModel, SizeMatchesItsShape)
         }
     EXPECT_NEAR(body.size().z, shape.Length, 0.04f);
     EXPECT_NEAR(body.size().x, shape.Width, 0.05f);
-    EXPECT_NEAR(body.max().y, shape.Height, 0.03f);
+    // The roof is the highest paint (roof rails stand above it).
+    const CarPartGeometry& shell = *model.Find("Body");
+    float roof = 0.0f;
+    for (uint32_t index : shell.Mesh->GetTriangles(shell.SubMeshOf(ECarSurface::Paint)))
+        roof = std::max(roof, shell.Mesh->vertices()[index].y);
+    EXPECT_NEAR(roof, shape.Height, 0.03f);
+    EXPECT_LT(body.max().y, shape.Height + 0.08f);
     EXPECT_NEAR(body.min().y, shape.GroundClearance, 0.03f);
     EXPECT_GE(shape.Length, 3.9f);
     EXPECT_LE(shape.Length, 4.8f);

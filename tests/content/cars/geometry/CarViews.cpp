@@ -30,7 +30,7 @@ const std::vector<CarViewInfo>& AllViews()
                                                 {ECarView::RearThreeQuarter, "rear_three_quarter"},
                                                 {ECarView::Inside, "inside"},         {ECarView::DoorsOpen, "doors_open"},
                                                 {ECarView::Top, "top"},               {ECarView::Wheel, "wheel"},
-                                                {ECarView::Cabin, "cabin"}};
+                                                {ECarView::Cabin, "cabin"},           {ECarView::Dirty, "dirty"}};
     return views;
 }
 
@@ -70,6 +70,7 @@ Pose PoseFor(const CarModelGeometry& model, ECarView view)
     case ECarView::Back: return {Vector3(0.0f, s.Height * 0.8f, -reach * 0.9f), middle};
     case ECarView::ThreeQuarter: return {Vector3(reach * 0.62f, s.Height * 1.05f, reach * 0.72f), middle};
     case ECarView::RearThreeQuarter: return {Vector3(-reach * 0.6f, s.Height * 1.1f, -reach * 0.72f), middle};
+    case ECarView::Dirty: return {Vector3(-reach * 0.75f, s.Height * 0.8f, reach * 0.25f), middle};
     case ECarView::DoorsOpen: return {Vector3(-reach * 0.75f, s.Height * 1.3f, reach * 0.45f), middle};
     case ECarView::Top: return {Vector3(0.01f, reach * 1.5f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
     case ECarView::Wheel: {
@@ -123,8 +124,9 @@ void Build(const CarModelGeometry& model, ECarView view, Color paint)
     Engine::GameObject* root = Engine::GameObject::Create(model.ModelId);
     const bool open = view == ECarView::DoorsOpen || view == ECarView::Cabin;
     for (const CarPartGeometry& part : model.Parts) {
-        // Foam, mud and hard dirt only show while a job needs them.
-        if (part.Role == ECarPartRole::FoamLayer || part.Role == ECarPartRole::FenderMud || part.Role == ECarPartRole::HardDirt)
+        // Foam never shows here; mud and hard dirt only in the dirty view, as a job needs them.
+        const bool dirt = part.Role == ECarPartRole::FenderMud || part.Role == ECarPartRole::HardDirt;
+        if (part.Role == ECarPartRole::FoamLayer || (dirt && view != ECarView::Dirty))
             continue;
         auto parent = objects.find(part.Parent);
         Engine::GameObject* object =

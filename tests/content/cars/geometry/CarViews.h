@@ -11,7 +11,7 @@
 
 namespace CarGeometryTests {
 
-enum class ECarView { Front, Side, Back, ThreeQuarter, RearThreeQuarter, Inside, DoorsOpen, Top, Wheel, Cabin };
+enum class ECarView { Front, Side, Back, ThreeQuarter, RearThreeQuarter, Inside, DoorsOpen, Top, Wheel, Cabin, Dirty };
 
 struct CarViewInfo {
     ECarView View;
