@@ -5,13 +5,10 @@
 #include "car/elements/ICarInteriorElementAssemblable.h"
 #include "car/elements/ICarInteriorElementDirt.h"
 #include "car/elements/ICarInteriorElementFoam.h"
+#include "core/cameras/InteriorElementCameraSettings.h"
 #include "engine/core/Vector3.h"
 
 #include <vector>
-
-namespace Cameras {
-struct InteriorElementCameraSettings;
-}
 
 namespace Cars::CarElements {
 
@@ -22,8 +19,8 @@ class ICarInteriorElementSeat : public virtual ICarInteriorElement,
                                 public virtual ICarInteriorElementDirt,
                                 public virtual ICarInteriorElementFoam {
 public:
-    // Camera placement while the seat is cleaned (the seat's own record).
-    virtual const Cameras::InteriorElementCameraSettings* CameraSettings() const = 0;
+    // Camera placement while the seat is cleaned.
+    virtual const Cameras::InteriorElementCameraSettings& CameraSettings() const = 0;
     // Rotation given to the seat while the fixed camera looks at it.
     virtual Engine::Vector3 FixedCameraElementRotation() const = 0;
     virtual Engine::Vector3 ForwardAxis() const = 0;

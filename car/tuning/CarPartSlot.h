@@ -3,6 +3,7 @@
 // part mounted now. Mounting hides the stock parts and spawns one model per matching position.
 #include "car/tuning/ECarPartCategory.h"
 #include "car/tuning/ModelPlacementInfo.h"
+#include "core/cameras/GenericCameraSettings.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,7 @@ public:
     ECarPartCategory Category = ECarPartCategory::BumpersFront;
     std::vector<Engine::Ref<Engine::Transform>> BasePart{Engine::Ref<Engine::Transform>()};
     std::vector<ModelPlacementInfo> Models{ModelPlacementInfo{}};
+    Cameras::GenericCameraSettings CameraPlacementSettings; // where the tuning camera looks for this category
 
     const CarPartDescription* MountedCarPartDescription() const { return _mountedCarPartDescription; }
 

@@ -1,5 +1,6 @@
 #include "core/installers/GameSystemsInstaller.h"
 
+#include "car/CarFoamFadeOutController.h"
 #include "car/CarLoader.h"
 #include "career/daily/DailyRewardsSystem.h"
 #include "career/garages/GaragesCollection.h"
@@ -95,6 +96,7 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();
     container.Bind<VibrationsManager>().FromTemplate(VibrationsManagerTemplate(container)).AsSingle();
+    container.Bind<Cars::CarFoamFadeOutController>().FromNewObject("CarFoamFadeOutController").AsSingle();
     container.Bind<Cars::CarLoader>().FromNewObject("CarLoader").AsSingle();
 
     BindInstanceInjectedLater(container,

@@ -394,6 +394,8 @@ void GlesRenderer::Draw(const DrawCall& draw, const FrameState& state, const Par
     SetBuiltInUniforms(*prepared.Program, draw, state, particles);
     SetMaterialUniforms(*prepared.Program, draw);
     ApplyRenderState(*draw.MaterialData);
+    // A mirrored transform (negative scale on an odd number of axes) turns the winding over.
+    glFrontFace(draw.Model.determinant() < 0.0f ? GL_CCW : GL_CW);
     BindVertexInput(*prepared.Mesh);
     if (particles != nullptr) {
         _particleStream->Draw(prepared.Mesh->VertexArray, prepared.Range.Count, prepared.Range.Offset);

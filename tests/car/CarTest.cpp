@@ -1,11 +1,14 @@
 #include "car/Car.h"
 #include "car/CarCameraPointsOfInteresest.h"
 #include "car/CarDoor.h"
+#include "car/CarFoamFadeOutController.h"
 #include "car/elements/CarWheel.h"
 #include "career/jobs/GameJob.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/paint/PaintableMesh.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -301,6 +304,34 @@ TEST_F(CarTest, PointsOfInterestAskAboutListedActiveObjects)
     EXPECT_TRUE(camera->ObjectExists<Cars::CarElements::ICarInteriorElementMat>());
     seatObject->SetActive(false);
     EXPECT_FALSE(camera->AnyObjectActive());
+}
+
+TEST_F(CarTest, FoamFadeOutMovesTheMaskTowardItsClearColour)
+{
+    auto* controller = Create("fade")->AddComponent<Cars::CarFoamFadeOutController>();
+    auto* layer = Create("foam");
+    layer->AddComponent<Engine::MeshFilter>();
+    layer->AddComponent<Engine::MeshRenderer>();
+    auto* paintable = layer->AddComponent<Engine::PaintableMesh>();
+    auto* mask = layer->AddComponent<Engine::PaintableTexture>();
+    mask->Width = mask->Height = 4;
+    mask->ClearColor = Engine::Color(0, 0, 0, 1);
+    paintable->Register(mask);
+    paintable->Activate();
+    for (Engine::Color32& texel : mask->BeginPaint(false))
+        texel = Engine::Color32(255, 0, 0, 255);
+    mask->EndPaint(false);
+
+    controller->Register(mask);
+    controller->Register(mask);
+    controller->Unregister(mask);
+    EXPECT_EQ(controller->RegisteredCount(), 1);
+    controller->PerformFadeOut(*mask);
+    const auto copy = mask->GetReadableCopy();
+    const Engine::Color32 faded = copy->GetPixel32(0, 0);
+    EXPECT_LT(faded.r, 255);
+    EXPECT_GT(faded.r, 0);
+    EXPECT_EQ(faded.a, 255);
 }
 
 } // namespace

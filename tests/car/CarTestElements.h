@@ -151,7 +151,7 @@ using FakeMat = FakeInteriorElement<ICarInteriorElementMat>;
 
 class FakeSeat : public FakeInteriorElement<ICarInteriorElementSeat> {
 public:
-    const Cameras::InteriorElementCameraSettings* CameraSettings() const override { return nullptr; }
+    const Cameras::InteriorElementCameraSettings& CameraSettings() const override { return _camera; }
     Engine::Vector3 FixedCameraElementRotation() const override { return {}; }
     Engine::Vector3 ForwardAxis() const override { return Engine::Vector3::forward(); }
     ESeatPlacementCleaningPosition CleaningPositionPlacement() const override { return ESeatPlacementCleaningPosition::Zero; }
@@ -163,6 +163,7 @@ public:
     void RemoveDamage() override {}
 
 private:
+    Cameras::InteriorElementCameraSettings _camera;
     std::vector<CarSeatDamage*> _spots;
 };
 

@@ -218,6 +218,19 @@ TEST_F(GlesRendering, BackFacesAreCulledAndTexturesAreSampled)
     EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Red, 64 * 64);
 }
 
+TEST_F(GlesRendering, MirroredTransformKeepsTheFrontFacesShown)
+{
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    RenderView view;
+    view.Target = target;
+    view.Background = Color(0, 0, 1, 1);
+    // Flipped along x the quad's winding reads the other way round, yet it is the same front.
+    DrawCall mirrored = MakeDraw(MakeQuad(0.5f), MakeUnlit(Color(1, 0, 0, 1)));
+    mirrored.Model = Matrix4x4::Scale(Vector3(-1.0f, 1.0f, 1.0f));
+    _renderer->Render(view, std::span<const DrawCall>(&mirrored, 1));
+    EXPECT_EQ(Count(*_renderer->ReadTexture(target.get())).Red, 32 * 32);
+}
+
 TEST_F(GlesRendering, CommandBufferDrawsWithPerDrawProperties)
 {
     auto target = std::make_shared<RenderTexture>(64, 64);
