@@ -1,5 +1,6 @@
 #include "content/ContentCatalogue.h"
 
+#include "content/cars/CarTemplates.h"
 #include "content/cars/parts/PartModelTemplates.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
@@ -19,6 +20,8 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
          {LoadingScreenTemplate(), ConfirmAppExitPanelTemplate(), GenericPayoutPopupTemplate()})
         catalogue.AddTemplate(source.address, source);
     for (const Engine::Template& source : Parts::PartModelTemplates())
+        catalogue.AddTemplate(source.address, source);
+    for (const Engine::Template& source : CarTemplates::All())
         catalogue.AddTemplate(source.address, source);
 
     // Drawn when loaded, not at start-up.

@@ -6,6 +6,8 @@
 #include "car/tuning/CarPartsInstaller.h"
 #include "career/jobs/GameJob.h"
 #include "content/ContentCatalogue.h"
+#include "content/cars/CarTemplates.h"
+#include "engine/assets/JsonResource.h"
 #include "content/ui/UiArt.h"
 #include "core/catalogues/CarsCollection.h"
 #include "core/signals/GameSignals.h"
@@ -115,11 +117,17 @@ void CarViewer::BuildStage()
     floor->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(floorMaterial);
 }
 
-std::shared_ptr<Cars::CarLoaderHandle> CarViewer::Show(const std::string& carId)
+std::shared_ptr<Cars::CarLoaderHandle> CarViewer::Show(const std::string& carId, std::shared_ptr<Career::GameJob> job)
 {
-    auto job = std::make_shared<Career::GameJob>();
-    job->Car.Id = carId;
-    job->Car.PaintColor = Engine::Color(0.62f, 0.08f, 0.07f, 1.0f);
+    if (!job) {
+        job = std::make_shared<Career::GameJob>();
+        job->Car.Id = carId;
+        // The colour the model is authored in, so tuning parts match its body.
+        job->Car.PaintColor = Engine::Color(0.62f, 0.08f, 0.07f, 1.0f);
+        for (const CarModelSettings& model : Engine::LoadJsonResource<CarTemplates::Settings>(CarTemplates::ResourceName).Models)
+            if (model.Id == carId)
+                job->Car.PaintColor = model.PaintColor;
+    }
     _handle = _loader->Load(carId, job);
     return _handle;
 }
@@ -138,8 +146,8 @@ bool CarViewer::Frame(ECarView view)
         // From behind the driver's head toward the dashboard, the doors open.
         const Engine::Vector3 size = bounds.size();
         const Engine::Vector3 floor(bounds.center.x, bounds.min().y, bounds.center.z);
-        camera.SetPosition(floor + right * (-0.2f * size.x) + Engine::Vector3(0.0f, 0.8f * size.y, 0.0f) - forward * (0.1f * size.z));
-        camera.LookAt(floor + right * (-0.06f * size.x) + Engine::Vector3(0.0f, 0.5f * size.y, 0.0f) + forward * (0.22f * size.z));
+        camera.SetPosition(floor + right * (-0.16f * size.x) + Engine::Vector3(0.0f, 0.84f * size.y, 0.0f) - forward * (0.2f * size.z));
+        camera.LookAt(floor + right * (-0.05f * size.x) + Engine::Vector3(0.0f, 0.45f * size.y, 0.0f) + forward * (0.2f * size.z));
         _camera->SetFieldOfView(70.0f);
         car.OpenDoors();
         return true;

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+namespace Career {
+class GameJob;
+}
 namespace Cars {
 class Car;
 class CarLoader;
@@ -37,8 +40,9 @@ public:
     CarViewer(const CarViewer&) = delete;
     CarViewer& operator=(const CarViewer&) = delete;
 
-    // Starts loading the car; Frame() places the camera once it is ready.
-    std::shared_ptr<Cars::CarLoaderHandle> Show(const std::string& carId);
+    // Starts loading the car for the job (a job of its own when none is given); Frame()
+    // places the camera once it is ready.
+    std::shared_ptr<Cars::CarLoaderHandle> Show(const std::string& carId, std::shared_ptr<Career::GameJob> job = nullptr);
     // Points the main camera at the loaded car from that side. False without a ready car.
     bool Frame(ECarView view);
 

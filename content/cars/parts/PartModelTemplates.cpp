@@ -1,6 +1,7 @@
 #include "content/cars/parts/PartModelTemplates.h"
 
 #include "car/tuning/CarPartModel.h"
+#include "content/cars/LitMaterial.h"
 #include "content/cars/parts/PartMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -21,23 +22,13 @@ using Engine::Vector3;
 
 enum Sub { Paint = 0, Trim = 1, Chrome = 2 };
 
-std::shared_ptr<Engine::Material> Lit(const char* name, Engine::Color color, float metallic, float smoothness)
-{
-    auto material = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
-    material->SetName(name);
-    material->SetMainColor(color);
-    material->SetFloat("_Metallic", metallic);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
-
 // Shared by every part model; painting gives each instance its own copy of material 0.
 const Engine::MeshRenderer::MaterialList& PartMaterials()
 {
     static const Engine::MeshRenderer::MaterialList materials = {
-        Lit("PartPaint", Engine::Color(0.8f, 0.8f, 0.82f, 1.0f), 0.4f, 0.8f),
-        Lit("PartTrim", Engine::Color(0.05f, 0.05f, 0.055f, 1.0f), 0.0f, 0.35f),
-        Lit("PartChrome", Engine::Color(0.85f, 0.87f, 0.9f, 1.0f), 1.0f, 0.92f),
+        LitMaterial("PartPaint", Engine::Color(0.8f, 0.8f, 0.82f, 1.0f), 0.4f, 0.8f),
+        LitMaterial("PartTrim", Engine::Color(0.05f, 0.05f, 0.055f, 1.0f), 0.0f, 0.35f),
+        LitMaterial("PartChrome", Engine::Color(0.85f, 0.87f, 0.9f, 1.0f), 1.0f, 0.92f),
     };
     return materials;
 }
