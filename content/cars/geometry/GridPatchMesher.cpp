@@ -181,26 +181,32 @@ private:
             }
     }
 
-    // Flattened coordinates of the chart's corner points, keyed by (row, unwrapped column).
-    std::map<std::pair<int, int>, Vector2> Flatten(const std::vector<Cell>& chart, EGridFlattening flattening) const
+    // Flattened coordinates of the points of a chart's box (rows, unwrapped columns).
+    struct ChartUv {
+        int R0 = 0, C0 = 0, Rows = 0, Columns = 0;
+        std::vector<Vector2> Uv;
+        std::size_t Index(int r, int c) const { return static_cast<std::size_t>((r - R0) * Columns + (c - C0)); }
+        Vector2 At(int r, int c) const { return Uv[Index(r, c)]; }
+    };
+
+    ChartUv Flatten(const std::vector<Cell>& chart, EGridFlattening flattening) const
     {
-        std::map<std::pair<int, int>, Vector2> uv;
-        if (flattening != EGridFlattening::Surface) {
-            for (const Cell& cell : chart)
-                for (int k = 0; k < 4; ++k) {
-                    int pr, pc;
-                    Corner(cell.R, cell.C, k, pr, pc);
-                    const Vector3 p = _displaced[PointIndex(pr, pc)];
-                    uv[{pr, pc}] = flattening == EGridFlattening::PlaneXY ? Vector2(p.x, p.y) : Vector2(p.z, p.y);
-                }
-            return uv;
-        }
         int rMin = chart.front().R, rMax = chart.front().R, cMin = chart.front().C, cMax = chart.front().C;
         for (const Cell& cell : chart) {
             rMin = std::min(rMin, cell.R);
             rMax = std::max(rMax, cell.R);
             cMin = std::min(cMin, cell.C);
             cMax = std::max(cMax, cell.C);
+        }
+        ChartUv uv{rMin, cMin, rMax - rMin + 2, cMax - cMin + 2, {}};
+        uv.Uv.resize(static_cast<std::size_t>(uv.Rows * uv.Columns));
+        if (flattening != EGridFlattening::Surface) {
+            for (int r = rMin; r <= rMax + 1; ++r)
+                for (int c = cMin; c <= cMax + 1; ++c) {
+                    const Vector3 p = _displaced[PointIndex(r, c)];
+                    uv.Uv[uv.Index(r, c)] = flattening == EGridFlattening::PlaneXY ? Vector2(p.x, p.y) : Vector2(p.z, p.y);
+                }
+            return uv;
         }
         // U: distance between rows, averaged over the chart's cells in that row.
         std::vector<float> sum(static_cast<std::size_t>(rMax - rMin + 1), 0.0f);
@@ -218,8 +224,9 @@ private:
         }
         // V: arc length along each row from the chart's middle column.
         const int anchor = (cMin + cMax + 1) / 2;
+        std::vector<float> v(static_cast<std::size_t>(uv.Columns), 0.0f);
         for (int r = rMin; r <= rMax + 1; ++r) {
-            std::vector<float> v(static_cast<std::size_t>(cMax - cMin + 2), 0.0f);
+            v[static_cast<std::size_t>(anchor - cMin)] = 0.0f;
             for (int k = anchor + 1; k <= cMax + 1; ++k)
                 v[static_cast<std::size_t>(k - cMin)] =
                     v[static_cast<std::size_t>(k - 1 - cMin)] + (_grid.At(r, k) - _grid.At(r, k - 1)).magnitude();
@@ -227,18 +234,24 @@ private:
                 v[static_cast<std::size_t>(k - cMin)] =
                     v[static_cast<std::size_t>(k + 1 - cMin)] - (_grid.At(r, k + 1) - _grid.At(r, k)).magnitude();
             for (int k = cMin; k <= cMax + 1; ++k)
-                uv[{r, k}] = Vector2(u[static_cast<std::size_t>(r - rMin)], v[static_cast<std::size_t>(k - cMin)]);
+                uv.Uv[uv.Index(r, k)] = Vector2(u[static_cast<std::size_t>(r - rMin)], v[static_cast<std::size_t>(k - cMin)]);
         }
         return uv;
     }
 
     void EmitChart(const std::vector<Cell>& chart, int subMesh, int innerSubMesh, EGridFlattening flattening, int depth)
     {
-        auto uv = Flatten(chart, flattening);
+        const ChartUv uv = Flatten(chart, flattening);
         Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
-        for (const auto& [key, value] : uv) {
-            lo = Vector2(std::min(lo.x, value.x), std::min(lo.y, value.y));
-            hi = Vector2(std::max(hi.x, value.x), std::max(hi.y, value.y));
+        float filled = 0.0f;
+        for (const Cell& cell : chart) {
+            const Vector2 a = uv.At(cell.R, cell.C), b = uv.At(cell.R, cell.C + 1), c = uv.At(cell.R + 1, cell.C + 1),
+                          d = uv.At(cell.R + 1, cell.C);
+            for (const Vector2& q : {a, b, c, d}) {
+                lo = Vector2(std::min(lo.x, q.x), std::min(lo.y, q.y));
+                hi = Vector2(std::max(hi.x, q.x), std::max(hi.y, q.y));
+            }
+            filled += 0.5f * std::fabs((c.x - a.x) * (d.y - b.y) - (d.x - b.x) * (c.y - a.y));
         }
         const float spanU = std::max(hi.x - lo.x, 1e-5f), spanV = std::max(hi.y - lo.y, 1e-5f);
         const float aspect = std::max(spanU / spanV, spanV / spanU);
@@ -249,26 +262,20 @@ private:
         }
         // A chart that fills little of its box (a panel around big openings) is cut in two, so
         // the texture is not spent on the holes.
-        float filled = 0.0f;
-        for (const Cell& cell : chart) {
-            const Vector2 a = uv.at({cell.R, cell.C}), b = uv.at({cell.R, cell.C + 1}), c = uv.at({cell.R + 1, cell.C + 1}),
-                          d = uv.at({cell.R + 1, cell.C});
-            filled += 0.5f * std::fabs((c.x - a.x) * (d.y - b.y) - (d.x - b.x) * (c.y - a.y));
-        }
         if (filled < 0.65f * spanU * spanV && depth < 8 && chart.size() > 6
             && SplitChart(chart, subMesh, innerSubMesh, flattening, depth, 2, spanV > spanU, lo, hi))
             return;
 
-        std::map<std::pair<int, int>, uint32_t> outer;
+        constexpr uint32_t None = 0xffffffffu;
+        std::vector<uint32_t> outer(uv.Uv.size(), None), inner;
         std::vector<uint32_t> outerVertices;
         auto vertex = [&](int r, int c) {
-            auto found = outer.find({r, c});
-            if (found != outer.end())
-                return found->second;
-            const std::size_t p = PointIndex(r, c);
-            const uint32_t index = _builder.AddVertex(_displaced[p], _grid.Normals[p], uv.at({r, c}));
-            outer.emplace(std::make_pair(r, c), index);
-            outerVertices.push_back(index);
+            uint32_t& index = outer[uv.Index(r, c)];
+            if (index == None) {
+                const std::size_t p = PointIndex(r, c);
+                index = _builder.AddVertex(_displaced[p], _grid.Normals[p], uv.At(r, c));
+                outerVertices.push_back(index);
+            }
             return index;
         };
         for (const Cell& cell : chart)
@@ -278,16 +285,15 @@ private:
 
         if (_settings.Thickness <= 0.0f)
             return;
-        std::map<std::pair<int, int>, uint32_t> inner;
+        inner.assign(uv.Uv.size(), None);
         std::vector<uint32_t> innerVertices;
         auto back = [&](int r, int c) {
-            auto found = inner.find({r, c});
-            if (found != inner.end())
-                return found->second;
-            const std::size_t p = PointIndex(r, c);
-            const uint32_t index = _builder.AddVertex(InnerPoint(p), -_grid.Normals[p], uv.at({r, c}));
-            inner.emplace(std::make_pair(r, c), index);
-            innerVertices.push_back(index);
+            uint32_t& index = inner[uv.Index(r, c)];
+            if (index == None) {
+                const std::size_t p = PointIndex(r, c);
+                index = _builder.AddVertex(InnerPoint(p), -_grid.Normals[p], uv.At(r, c));
+                innerVertices.push_back(index);
+            }
             return index;
         };
         for (const Cell& cell : chart)
