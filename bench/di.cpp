@@ -2,6 +2,7 @@
 // whose objects each resolve a few services (the boot budget is 0.5 s in all).
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/SceneContext.h"
 
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Injectable.h"
 #include "engine/routines/Routine.h"
 
@@ -23,7 +24,6 @@ struct SavedCarInfo;
 }
 namespace Engine {
 class ParticleSystem;
-class Transform;
 class VirtualCamera;
 } // namespace Engine
 

@@ -2,6 +2,7 @@
 
 #include "car/Car.h"
 #include "car/tuning/CarPartsReplacer.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 namespace Cars {

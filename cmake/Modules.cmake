@@ -1,28 +1,20 @@
-# detailer_module(name folder deps...): one static library from every .cpp below folder
-# (sub-folders that are modules of their own are left out).
-set(DETAILER_MODULE_FOLDERS "" CACHE INTERNAL "")
-
-function(detailer_module name folder)
-  set(root ${CMAKE_SOURCE_DIR}/${folder})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
-  foreach(other IN LISTS DETAILER_MODULE_FOLDERS)
-    string(FIND "${other}" "${folder}/" prefix)
-    if(prefix EQUAL 0)
-      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${other}/")
-    endif()
+# detailer_library(name FOLDERS folder... [EXCLUDE folder...] LINKS target... [PRIVATE_LINKS target...]): one static library
+# from every .cpp below the folders (the excluded folders left out). Sources are globbed, so a
+# new file needs no CMake edit.
+function(detailer_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCLUDE;LINKS;PRIVATE_LINKS")
+  set(sources "")
+  foreach(folder IN LISTS arg_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
   endforeach()
-  # Nested module folders declared before their parent (core/ravkit before core).
-  foreach(src IN LISTS sources)
-    foreach(other IN LISTS DETAILER_MODULE_FOLDERS)
-      string(FIND "${src}" "${CMAKE_SOURCE_DIR}/${other}/" at)
-      if(at EQUAL 0 AND NOT other STREQUAL folder)
-        list(REMOVE_ITEM sources ${src})
-      endif()
-    endforeach()
+  foreach(folder IN LISTS arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/")
   endforeach()
   add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN} detailer_thirdparty)
+  target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
   target_compile_definitions(${name} PUBLIC DETAILER_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(DETAILER_MODULE_FOLDERS ${DETAILER_MODULE_FOLDERS} ${folder} CACHE INTERNAL "")
+  # Kept for the header check, which compiles the same folders' headers.
+  set_target_properties(${name} PROPERTIES DETAILER_FOLDERS "${arg_FOLDERS}" DETAILER_EXCLUDE "${arg_EXCLUDE}")
 endfunction()

@@ -6,6 +6,7 @@
 #include "engine/assets/JsonResource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 #include <filesystem>

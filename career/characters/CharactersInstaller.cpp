@@ -2,6 +2,7 @@
 
 #include "career/characters/CharactersDefinitionsManager.h"
 #include "engine/assets/JsonResource.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 #include <memory>

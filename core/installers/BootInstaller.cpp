@@ -2,6 +2,7 @@
 
 #include "core/boot/IMainSceneLoader.h"
 #include "core/boot/LoadingScreenTasks.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 namespace Core::Installers {

@@ -6,6 +6,7 @@
 #include "core/catalogues/CarsCollection.h"
 #include "core/catalogues/PredefinedCarPaintColors.h"
 #include "engine/assets/JsonResource.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 #include <memory>

@@ -30,6 +30,7 @@
 #include "detailing/tools/ToolsSettings.h"
 #include "detailing/tools/ToolsSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Template.h"
 

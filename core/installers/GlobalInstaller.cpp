@@ -6,6 +6,7 @@
 #include "core/scenes/ISceneLoader.h"
 #include "core/ui/loading/LoadingScreen.h"
 #include "core/utils/ScreenshotTool.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 

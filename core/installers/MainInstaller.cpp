@@ -1,6 +1,7 @@
 #include "core/installers/MainInstaller.h"
 
 #include "core/states/AppStatesManager.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
 

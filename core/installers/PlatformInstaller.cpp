@@ -3,6 +3,7 @@
 #include "core/input/IKeyboard.h"
 #include "core/input/InputManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/Template.h"
 #include "engine/di/DiContainer.h"
 #include "platform/ads/IVendorAdsMetaData.h"

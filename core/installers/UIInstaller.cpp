@@ -6,6 +6,7 @@
 #include "core/ui/particles/ParticlesUI2d.h"
 #include "core/ui/rewards/RewardsAnimationsInstaller.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 namespace Core::Installers {

@@ -4,6 +4,7 @@
 #include "core/save/GameState.h"
 #include "core/save/InitialSaveDataProvider.h"
 #include "core/save/PersistentManager.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "services/analytics/AnalyticsManagerState.h"
 

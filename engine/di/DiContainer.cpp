@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/TreeInjector.h"
 
 namespace Engine {

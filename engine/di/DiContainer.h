@@ -1,7 +1,8 @@
 #pragma once
 // Dependency-injection container. Bindings map (contract type, id) to a provider; a request
 // that finds nothing here asks the parent (the app-wide container is the parent of a scene's,
-// a scene's the parent of a car's). Injection is method injection: see Injectable.h.
+// a scene's the parent of a car's). Injection is method injection: see Injectable.h. Binding
+// statements (Bind, BindInstance) are completed by BindingBuilder.h, which their callers include.
 #include "engine/core/TypeName.h"
 #include "engine/di/BindingId.h"
 #include "engine/di/IInstaller.h"
@@ -189,5 +190,3 @@ private:
 };
 
 } // namespace Engine
-
-#include "engine/di/BindingBuilder.h"

@@ -49,8 +49,6 @@ bool IsTooLarge(int width, int height)
 
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes)
 {
-    const JpegDecoder::Result size = JpegDecoder::ReadSize(bytes);
-    if (size.Succeeded && IsTooLarge(size.Width, size.Height)) return std::nullopt;
     JpegDecoder::Result decoded = JpegDecoder::Decode(bytes);
     if (!decoded.Succeeded) {
         Log::Error("Image decode failed: " + decoded.Error);
@@ -64,6 +62,21 @@ std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes)
 }
 
 } // namespace
+
+std::optional<ImageSize> ImageCodec::ReadSize(std::span<const std::uint8_t> bytes)
+{
+    if (JpegDecoder::LooksLikeJpeg(bytes)) {
+        const JpegDecoder::Result size = JpegDecoder::ReadSize(bytes);
+        if (!size.Succeeded) return std::nullopt;
+        return ImageSize{size.Width, size.Height};
+    }
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    ImageSize size;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.Width, &size.Height, &channels) == 0)
+        return std::nullopt;
+    return size;
+}
 
 std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
 {
@@ -81,13 +94,13 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes)
         Log::Error("Image decode failed: " + problem);
         return std::nullopt;
     }
+    if (const std::optional<ImageSize> size = ReadSize(bytes); size && IsTooLarge(size->Width, size->Height))
+        return std::nullopt;
     if (JpegDecoder::LooksLikeJpeg(bytes)) return DecodeJpeg(bytes);
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) != 0 && IsTooLarge(width, height))
-        return std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (pixels == nullptr) {
         Log::Error(std::string("Image decode failed: ") + stbi_failure_reason());

@@ -14,8 +14,16 @@ struct Image {
     std::vector<std::uint8_t> Rgba; // Width * Height * 4 bytes, first row at the top
 };
 
+struct ImageSize {
+    int Width = 0;
+    int Height = 0;
+};
+
 class ImageCodec {
 public:
+    // A PNG's or JPEG's size from its header alone, so a caller can refuse a picture before its
+    // pixels take memory; nullopt for data that is neither.
+    static std::optional<ImageSize> ReadSize(std::span<const std::uint8_t> bytes);
     // PNG or JPEG by content; nullopt (with a logged error) for data that is neither, or for a
     // picture above 8192 pixels a side or 4096 x 4096 pixels in all.
     static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);

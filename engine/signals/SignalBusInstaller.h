@@ -1,5 +1,6 @@
 #pragma once
 // Installs the signal bus into a container: one bus, shared by every container below it.
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 

@@ -3,13 +3,12 @@
 // left or bottom end, 1 the right or top end) or by dragging while the component is enabled.
 // The content never leaves the viewport uncovered: positions are clamped, and content smaller
 // than the viewport sits at the top left.
+#include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
-
-class RectTransform;
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:

@@ -1,5 +1,6 @@
 #include "services/platform/NativeNotificationsInstaller.h"
 
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "services/platform/DesktopNativeNotifications.h"
 

@@ -11,6 +11,7 @@
 #include "core/ui/loading/LoadingScreen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/car/CarTestElements.h"

@@ -1,5 +1,6 @@
 #pragma once
 // An installer written inline in a test: MakeInstaller([](DiContainer& c) { c.Bind<X>(); }).
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/IInstaller.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "core/ui/rewards/RewardsAnimationsInstaller.h"
 
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 #include <utility>

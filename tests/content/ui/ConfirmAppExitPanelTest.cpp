@@ -5,6 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
 #include "engine/core/World.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/ui/Button.h"
 #include "tests/core/ui/UiTestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/rewards/RewardAnimationFlyingParticles.h"
 #include "core/signals/SignalCatalogue.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/MemoryPersistentManager.h"
 #include "content/ui/ResourcesPanelTemplate.h"

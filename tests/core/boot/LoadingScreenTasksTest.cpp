@@ -2,6 +2,7 @@
 #include "content/ui/LoadingScreenTemplate.h"
 #include "core/boot/LoadingScreenTasks.h"
 #include "core/ui/loading/LoadingScreen.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "tests/support/FrameDriver.h"
 

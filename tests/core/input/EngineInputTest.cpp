@@ -6,6 +6,7 @@
 #include "core/input/InputManager.h"
 #include "core/ui/BackButton.h"
 #include "core/utils/ScreenshotTool.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,7 @@
 #include "core/settings/GameSettingsManager.h"
 #include "core/settings/IntervalUpdater.h"
 #include "core/settings/QualitySettingsController.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/io/Device.h"
 #include "engine/io/File.h"

@@ -1,6 +1,7 @@
 #include "core/installers/SignalsInstaller.h"
 #include "core/signals/SignalCatalogue.h"
 #include "engine/core/Log.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 

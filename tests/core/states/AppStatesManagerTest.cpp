@@ -3,6 +3,7 @@
 #include "core/states/DetailingAppState.h"
 #include "core/states/InitAppState.h"
 #include "core/states/MainAppState.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"

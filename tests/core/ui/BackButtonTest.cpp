@@ -4,6 +4,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
 #include "engine/core/Transform.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/core/ui/UiTestSupport.h"
 

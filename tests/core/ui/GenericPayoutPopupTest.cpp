@@ -4,6 +4,7 @@
 #include "core/catalogues/CarsCollection.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/ui/UiBuild.h"
 #include "core/signals/SignalCatalogue.h"
 #include "core/ui/UIManager.h"

@@ -12,6 +12,7 @@
 #include "core/ui/resources/ResourcesBarCurrency.h"
 #include "core/ui/resources/ResourcesPanel.h"
 #include "engine/core/Transform.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/core/ui/UiTestSupport.h"

@@ -4,6 +4,7 @@
 #include "core/signals/GameSignals.h"
 #include "core/ui/APanel.h"
 #include "engine/core/Time.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/support/FrameDriver.h"

@@ -1,3 +1,4 @@
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 
 #include "engine/core/Log.h"

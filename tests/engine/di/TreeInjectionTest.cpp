@@ -1,3 +1,4 @@
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/InstallerComponent.h"
 #include "engine/di/ProjectContext.h"

@@ -90,6 +90,20 @@ TEST(ImageCodec, CorruptDataFailsWithAnErrorAndLeavesTheTexture)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage: the image's size does not match its pixels"));
 }
 
+TEST(ImageCodec, ReadsTheSizeOfPngsAndJpegsFromTheirHeaders)
+{
+    const Image image{9, 4, std::vector<std::uint8_t>(9 * 4 * 4, 120)};
+    for (const std::vector<std::uint8_t>& bytes : {ImageCodec::EncodePng(image), ImageCodec::EncodeJpg(image)}) {
+        const std::optional<ImageSize> size = ImageCodec::ReadSize(bytes);
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(size->Width, 9);
+        EXPECT_EQ(size->Height, 4);
+    }
+    for (const std::vector<std::uint8_t>& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{1, 2, 3},
+                                                  std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF}})
+        EXPECT_FALSE(ImageCodec::ReadSize(bytes).has_value()) << bytes.size() << " bytes";
+}
+
 TEST(ImageCodec, PicturesClaimingAHugeSizeAreRefusedBeforeTheirPixelsAreMade)
 {
     // A real 1 x 1 PNG whose header is changed to claim another size (the decoder does not

@@ -1,5 +1,6 @@
 // `--show-ad`: the request waits for the end of the boot, then asks once and logs the outcome.
 #include "engine/core/Scene.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "services/ads/DevAdRequest.h"
 #include "services/ads/DummyAdsManager.h"

@@ -5,6 +5,7 @@
 #include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
 #include "core/ui/CollectionsPanel.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/io/File.h"
 #include "engine/signals/SignalBus.h"

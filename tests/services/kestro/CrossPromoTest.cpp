@@ -23,10 +23,14 @@ ContentAsset Promo(const std::string& name, int limit, std::int64_t fileTs = 5, 
     return {"crosspromo_" + name, ContentType::Video, name + ".mp4", std::nullopt, fileTs, metaTs, "https://store/" + name, limit, validTo};
 }
 
+Engine::Image Plain(int width, int height)
+{
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
+}
+
 std::vector<std::uint8_t> Png(int width, int height)
 {
-    Engine::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
-    return Engine::ImageCodec::EncodePng(image);
+    return Engine::ImageCodec::EncodePng(Plain(width, height));
 }
 
 class CrossPromoTest : public KestroFixture {
@@ -162,13 +166,17 @@ TEST(StillPicture, PicturesLargerThanAScreenAreRefusedBeforeDecoding)
     };
     const Case cases[] = {{MaxStillPictureSide, 1, true}, {1, MaxStillPictureSide, true}, {MaxStillPictureSide + 1, 1, false},
                           {1, MaxStillPictureSide + 1, false}};
-    for (const auto& c : cases) {
-        Engine::LogCapture capture;
-        const auto texture = DecodeStillPicture(Png(c.width, c.height));
-        EXPECT_EQ(texture != nullptr, c.decodes) << c.width << " x " << c.height;
-        EXPECT_EQ(capture.Contains(Engine::LogLevel::Error, "<color=white>kestro</color>: still picture of " + std::to_string(c.width) +
-                                                                 " x " + std::to_string(c.height) + " is larger than 4096 on a side"),
-                  !c.decodes);
+    for (const bool jpeg : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (jpeg ? "JPEG " : "PNG ") << c.width << " x " << c.height);
+            Engine::LogCapture capture;
+            const Engine::Image image = Plain(c.width, c.height);
+            const auto texture = DecodeStillPicture(jpeg ? Engine::ImageCodec::EncodeJpg(image) : Engine::ImageCodec::EncodePng(image));
+            EXPECT_EQ(texture != nullptr, c.decodes);
+            EXPECT_EQ(capture.Contains(Engine::LogLevel::Error, "<color=white>kestro</color>: still picture of " + std::to_string(c.width) +
+                                                                     " x " + std::to_string(c.height) + " is larger than 4096 on a side"),
+                      !c.decodes);
+        }
     }
     EXPECT_EQ(DecodeStillPicture(std::nullopt), nullptr);
     EXPECT_EQ(DecodeStillPicture(std::vector<std::uint8_t>{}), nullptr);

@@ -5,6 +5,7 @@
 #include "services/kestro/Ads/IAdsNetwork.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KestroTesting {
