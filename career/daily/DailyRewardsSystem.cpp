@@ -1,5 +1,6 @@
 #include "career/daily/DailyRewardsSystem.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/daily/DailyRewardsState.h"
 #include "career/rewards/RewardSystem.h"
 #include "career/rewards/RewardsCollection.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 #include <memory>
 
@@ -39,11 +39,11 @@ void DailyRewardsSystem::Inject(Engine::DiContainer& container)
         return true;
     };
     Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(),
-              std::move(payer), container.TryResolve<Services::AnalyticsManager>());
+              std::move(payer), container.TryResolve<ICareerAnalytics>());
 }
 
 void DailyRewardsSystem::Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,
-                                   RewardPayer payReward, Services::AnalyticsManager* analytics)
+                                   RewardPayer payReward, ICareerAnalytics* analytics)
 {
     _persistent = &persistent;
     _signalBus = &signalBus;

@@ -18,12 +18,10 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 
 namespace Career {
 
+class ICareerAnalytics;
 struct DailyRewardsState;
 
 class DailyRewardsSystem {
@@ -46,7 +44,7 @@ public:
 
     void Inject(Engine::DiContainer& container);
     void Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus, RewardPayer payReward,
-                   Services::AnalyticsManager* analytics = nullptr);
+                   ICareerAnalytics* analytics = nullptr);
 
     int CurrentDayIndex();
     bool IsClaimed(int dayIndex);
@@ -66,7 +64,7 @@ private:
     Persistent::GameSubState<DailyRewardsState> _state;
     Engine::SignalBus* _signalBus = nullptr;
     RewardPayer _payReward;
-    Services::AnalyticsManager* _analytics = nullptr; // optional: claims are then not reported
+    ICareerAnalytics* _analytics = nullptr; // optional: claims are then not reported
 };
 DETAILER_SERIALIZE(DailyRewardsSystem::Settings, FirstRewards, CompletedDailyRewards)
 

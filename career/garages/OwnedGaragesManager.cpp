@@ -1,5 +1,6 @@
 #include "career/garages/OwnedGaragesManager.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/GaragesState.h"
 #include "career/levels/LevelSystem.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 #include <memory>
 
@@ -21,12 +21,12 @@ void OwnedGaragesManager::Inject(Engine::DiContainer& container)
     const LevelSystem* levels = container.Resolve<LevelSystem>();
     Construct(*container.Resolve<GaragesCollection>(), *container.Resolve<Persistent::IPersistentManager>(),
               *container.Resolve<Engine::SignalBus>(), *container.Resolve<IWalletService>(),
-              [levels] { return levels->Level(); }, container.TryResolve<Services::AnalyticsManager>());
+              [levels] { return levels->Level(); }, container.TryResolve<ICareerAnalytics>());
 }
 
 void OwnedGaragesManager::Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
                                     Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel,
-                                    Services::AnalyticsManager* analytics)
+                                    ICareerAnalytics* analytics)
 {
     _garages = &garages;
     _persistent = &persistent;

@@ -18,12 +18,10 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 
 namespace Career {
 
+class ICareerAnalytics;
 struct GaragesCollection;
 struct GaragesState;
 class IWalletService;
@@ -36,7 +34,7 @@ public:
     void Inject(Engine::DiContainer& container);
     void Construct(const GaragesCollection& garages, Persistent::IPersistentManager& persistent,
                    Engine::SignalBus& signalBus, IWalletService& wallet, PlayerLevelSource playerLevel,
-                   Services::AnalyticsManager* analytics = nullptr);
+                   ICareerAnalytics* analytics = nullptr);
 
     // Null when there is no selected garage (the pointer is into the save).
     OwnedGarageInfo* TryGetSelectedGarage();
@@ -62,7 +60,7 @@ private:
     Engine::SignalBus* _signalBus = nullptr;
     IWalletService* _wallet = nullptr;
     PlayerLevelSource _playerLevel;
-    Services::AnalyticsManager* _analytics = nullptr; // optional: purchases are then not reported
+    ICareerAnalytics* _analytics = nullptr; // optional: purchases are then not reported
 };
 
 } // namespace Career

@@ -1,5 +1,6 @@
 #include "career/jobs/GameJobsSystem.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/auctions/CarsTier.h"
 #include "career/jobs/GameJob.h"
 #include "career/jobs/TutorialGameJobGenerator.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,7 +27,7 @@ void GameJobsSystem::Inject(Engine::DiContainer& container)
     c.Persistent = container.Resolve<Persistent::IPersistentManager>();
     c.WorldMapGenerator = container.Resolve<WorldMapGameJobGenerator>();
     c.TutorialGenerator = container.Resolve<TutorialGameJobGenerator>();
-    c.Analytics = container.TryResolve<Services::AnalyticsManager>();
+    c.Analytics = container.TryResolve<ICareerAnalytics>();
     c.SignalBus = container.Resolve<Engine::SignalBus>();
     c.Cars = container.Resolve<Core::Catalogues::CarsCollection>();
     Construct(std::move(c));

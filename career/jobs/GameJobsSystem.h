@@ -15,15 +15,13 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 namespace Core::Catalogues {
 class CarsCollection;
 }
 
 namespace Career {
 
+class ICareerAnalytics;
 class GameJob;
 struct WorldMapJobsState;
 
@@ -41,7 +39,7 @@ public:
         IGameJobGenerator<GameJobGeneratorConfig>* WorldMapGenerator = nullptr;
         IGameJobGenerator<TutorialGameJobGeneratorConfig>* TutorialGenerator = nullptr;
         TutorialCompletedQuery IsTutorialCompleted;
-        Services::AnalyticsManager* Analytics = nullptr; // optional
+        ICareerAnalytics* Analytics = nullptr; // optional
         Engine::SignalBus* SignalBus = nullptr;
         const Core::Catalogues::CarsCollection* Cars = nullptr;
     };

@@ -1,5 +1,6 @@
 #include "career/levels/LevelSystem.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/levels/LevelSystemSaveData.h"
 #include "career/rewards/RewardSystem.h"
 #include "core/ravkit/utils/ListExtensions.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace Career {
 
@@ -19,11 +19,11 @@ LevelSystem::Settings LevelSystem::LoadSettings() { return Engine::LoadJsonResou
 void LevelSystem::Inject(Engine::DiContainer& container)
 {
     Construct(*container.Resolve<Persistent::IPersistentManager>(), *container.Resolve<Engine::SignalBus>(),
-              container.TryResolve<Services::AnalyticsManager>(), container.TryResolve<RewardSystem>());
+              container.TryResolve<ICareerAnalytics>(), container.TryResolve<RewardSystem>());
 }
 
 void LevelSystem::Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,
-                            Services::AnalyticsManager* analytics, RewardSystem* rewards)
+                            ICareerAnalytics* analytics, RewardSystem* rewards)
 {
     _persistent = &persistent;
     _signalBus = &signalBus;

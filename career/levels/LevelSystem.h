@@ -15,12 +15,10 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 
 namespace Career {
 
+class ICareerAnalytics;
 class RewardSystem;
 struct LevelSystemSaveData;
 
@@ -51,7 +49,7 @@ public:
     // or its reward is not queued (logged).
     void Inject(Engine::DiContainer& container);
     void Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& signalBus,
-                   Services::AnalyticsManager* analytics, RewardSystem* rewards);
+                   ICareerAnalytics* analytics, RewardSystem* rewards);
 
     int Level() const;
     int Exp() const;
@@ -73,7 +71,7 @@ private:
     Settings _settings;
     Persistent::IPersistentManager* _persistent = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
-    Services::AnalyticsManager* _analytics = nullptr;
+    ICareerAnalytics* _analytics = nullptr;
     RewardSystem* _rewards = nullptr;
 };
 DETAILER_SERIALIZE(LevelSystem::LevelInfo, LevelUpExp, DisableReward, RewardId)

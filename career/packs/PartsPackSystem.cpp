@@ -1,5 +1,6 @@
 #include "career/packs/PartsPackSystem.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/auctions/CarsTier.h"
 #include "career/inventory/CarPartsInventorySystem.h"
 #include "career/jobs/GameJob.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,7 +47,7 @@ void PartsPackSystem::Inject(Engine::DiContainer& container)
     c.CarParts = container.TryResolve<ICarPartsCatalogue>();
     c.SignalBus = container.Resolve<Engine::SignalBus>();
     c.Inventory = container.Resolve<CarPartsInventorySystem>();
-    c.Analytics = container.TryResolve<Services::AnalyticsManager>();
+    c.Analytics = container.TryResolve<ICareerAnalytics>();
     c.Parking = container.Resolve<ParkingSystem>();
     Construct(std::move(c));
 }

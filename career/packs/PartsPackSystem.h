@@ -18,15 +18,13 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 namespace Core::Catalogues {
 class CarsCollection;
 }
 
 namespace Career {
 
+class ICareerAnalytics;
 class CarPartsInventorySystem;
 class IWalletService;
 class ParkingSystem;
@@ -56,7 +54,7 @@ public:
         OpeningSequence Opening; // none: the callback runs at once
         Engine::SignalBus* SignalBus = nullptr;
         CarPartsInventorySystem* Inventory = nullptr;
-        Services::AnalyticsManager* Analytics = nullptr; // optional
+        ICareerAnalytics* Analytics = nullptr; // optional
         ParkingSystem* Parking = nullptr;
     };
 

@@ -1,5 +1,6 @@
 #include "career/parking/ParkingSystem.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/jobs/GameJob.h"
 #include "career/parking/GameJobDeliveryRewardClaimer.h"
 #include "career/parking/GameJobDeliverySettings.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace Career {
 
@@ -48,7 +48,7 @@ void ParkingSystem::Inject(Engine::DiContainer& container)
     c.SignalBus = container.Resolve<Engine::SignalBus>();
     c.Claimer = container.Resolve<GameJobDeliveryRewardClaimer>();
     c.DeliverySettings = container.Resolve<GameJobDeliverySettings>();
-    c.Analytics = container.TryResolve<Services::AnalyticsManager>();
+    c.Analytics = container.TryResolve<ICareerAnalytics>();
     Construct(c);
 }
 

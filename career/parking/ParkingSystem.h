@@ -17,12 +17,10 @@ class SignalBus;
 namespace Persistent {
 class IPersistentManager;
 }
-namespace Services {
-class AnalyticsManager;
-}
 
 namespace Career {
 
+class ICareerAnalytics;
 class GameJob;
 class GameJobDeliveryRewardClaimer;
 class IWalletService;
@@ -41,7 +39,7 @@ public:
         Engine::SignalBus* SignalBus = nullptr;
         GameJobDeliveryRewardClaimer* Claimer = nullptr;
         const GameJobDeliverySettings* DeliverySettings = nullptr;
-        Services::AnalyticsManager* Analytics = nullptr; // optional
+        ICareerAnalytics* Analytics = nullptr; // optional
     };
 
     void Inject(Engine::DiContainer& container);

@@ -1,5 +1,6 @@
 #include "core/installers/PlatformInstaller.h"
 
+#include "career/analytics/ICareerAnalytics.h"
 #include "core/input/IKeyboard.h"
 #include "core/input/InputManager.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ void PlatformInstaller::InstallBindings(Engine::DiContainer& container)
         true, "InputManager");
     container.Bind<UserInput::InputManager>().FromTemplate(inputManager).AsSingle();
     container.Bind<Platform::Analytics::IAnalyticsSdk>().To<Platform::Analytics::LocalAnalyticsSdk>().AsSingle();
-    container.Bind<Services::AnalyticsManager>().AsSingle().NonLazy();
+    container.Bind<Services::AnalyticsManager, Career::ICareerAnalytics>().To<Services::AnalyticsManager>().AsSingle().NonLazy();
 
     std::vector<std::string> templateIds;
     for (const auto& api : Services::Consent::VQJ_Usercentrics_Manager::DefaultConsentApis())

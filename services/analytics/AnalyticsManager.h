@@ -3,6 +3,7 @@
 // states and systems, plus a few signal handlers. First-time stage events and onboarding
 // events remember what was sent in the saved AnalyticsManagerState.
 #include "car/ERarity.h"
+#include "career/analytics/ICareerAnalytics.h"
 #include "detailing/tools/EToolsSet.h"
 #include "engine/events/Event.h"
 #include "services/platform/NativeNotificationsAuthorizationStatus.h"
@@ -40,7 +41,7 @@ namespace Services {
 
 struct AnalyticsManagerState;
 
-class AnalyticsManager {
+class AnalyticsManager final : public Career::ICareerAnalytics {
 public:
     AnalyticsManager() = default;
     // What the constructor does: log, start the SDK, subscribe to the signals.
@@ -55,9 +56,9 @@ public:
     void Construct(Persistent::IPersistentManager& persistent, Engine::SignalBus& bus, Platform::Analytics::IAnalyticsSdk& sdk);
 
     // -- jobs
-    void AcceptBasicJob();
-    void AcceptPremiumVideoJob();
-    void AcceptPremiumJob();
+    void AcceptBasicJob() override;
+    void AcceptPremiumVideoJob() override;
+    void AcceptPremiumJob() override;
     void UnaffordablePremiumJobClicked();
     void JobCompleted(int jobsCompleted);
     void JobCompletedBasic();
@@ -70,10 +71,10 @@ public:
     void StageCompleted(const std::string& stageName);
 
     // -- progression
-    void StudioBought(const std::string& id);
-    void StudioUpgraded(const std::string& id, int level);
+    void StudioBought(const std::string& id) override;
+    void StudioUpgraded(const std::string& id, int level) override;
     void ToolsUpgrade(Detailing::Tools::EToolsSet tools, int level);
-    void LevelUp(int newLevel);
+    void LevelUp(int newLevel) override;
 
     // -- dealer, auctions, dailies, deliveries
     void CarPurchasedGold();
@@ -81,16 +82,16 @@ public:
     void AuctionHouseCompleted(int index);
     void AuctionHouseCarSoldAd();
     void AuctionHouseCarSoldNormal();
-    void DailyClaimed(int day);
-    void DeliveryPushedFree();
-    void DeliveryPushedRewardedVideo();
-    void DeliveryPushedPremium();
-    void DeliveryClaim();
-    void DeliveryClaimAll();
-    void DeliverySpeedUp();
+    void DailyClaimed(int day) override;
+    void DeliveryPushedFree() override;
+    void DeliveryPushedRewardedVideo() override;
+    void DeliveryPushedPremium() override;
+    void DeliveryClaim() override;
+    void DeliveryClaimAll() override;
+    void DeliverySpeedUp() override;
 
     // -- purchases
-    void PartsPackBought(Cars::ERarity rarity);
+    void PartsPackBought(Cars::ERarity rarity) override;
     void ToolSkinBought(const std::string& id);
     void PurchaseTuningPacksSet();
     void PurchaseTimberSkinSet();

@@ -1,3 +1,4 @@
+#include "career/analytics/ICareerAnalytics.h"
 #include "career/jobs/GameJobHolder.h"
 #include "career/jobs/GameJobsCustomerTexts.h"
 #include "career/characters/CharactersDefinitionsManager.h"
@@ -10,7 +11,11 @@
 #include "core/installers/GameComposition.h"
 #include "detailing/tools/ToolsSettings.h"
 #include "detailing/tools/ToolsSystem.h"
+#include "platform/analytics/LocalAnalyticsSdk.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "tests/support/FrameDriver.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +42,22 @@ TEST_F(CareerBindingsTest, MainSceneResolvesTheCareerSystemsAndTheirAssets)
     EXPECT_NE(main.Resolve<Career::WorldMapGameJobGenerator>(), nullptr);
     EXPECT_NE(main.Resolve<Career::TutorialGameJobGenerator>(), nullptr);
     EXPECT_FALSE(main.Resolve<Career::CharactersDefinitionsManager>()->Characters().empty());
+}
+
+TEST_F(CareerBindingsTest, CareerSystemsReportToTheOneAnalyticsManager)
+{
+    game.StartProjectContext();
+    game.LoadMainScene();
+    Engine::DiContainer& main = *game.mainContainer();
+
+    // Career systems resolve the interface: it must be the game's one manager, writing to the SDK.
+    Career::ICareerAnalytics* analytics = main.Resolve<Career::ICareerAnalytics>();
+    EXPECT_EQ(analytics, static_cast<Career::ICareerAnalytics*>(main.Resolve<Services::AnalyticsManager>()));
+    auto* sdk = dynamic_cast<Platform::Analytics::LocalAnalyticsSdk*>(main.Resolve<Platform::Analytics::IAnalyticsSdk>());
+    ASSERT_NE(sdk, nullptr);
+    analytics->LevelUp(7);
+    const std::vector<std::string> names = sdk->DesignEventNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "LevelUp_7"), names.end());
 }
 
 } // namespace
