@@ -55,6 +55,32 @@ MeshPiece BodyDecals::RearDiffuser() const
     return piece;
 }
 
+MeshPiece BodyDecals::NumberPlate(bool front) const
+{
+    const CarShape& s = _surface.shape();
+    const BodyStations& st = _surface.stations();
+    const float bottom = _surface.BottomAt(front ? st.LoftFront : st.LoftRear);
+    // Between grille and intake at the front; under the tail lights at the back.
+    const float y = front ? 0.5f * (bottom + 0.11f + s.NoseHeight - 0.12f) : 0.5f * (bottom + s.TailHeight) - 0.02f;
+    const Vector3 along = front ? Vector3::forward() : Vector3::back();
+    const SkinOutline outline = Flat(Vector3(0.0f, y, front ? st.Nose : st.Tail), along, 0.25f, 0.055f, 8.0f);
+    return BodyProjector::Shell(_projector.Patch(outline), 0.006f, 0.012f, 3, 2, 1);
+}
+
+MeshPiece BodyDecals::DoorHandle(bool frontDoor, bool left) const
+{
+    const BodyStations& st = _surface.stations();
+    const float z = (frontDoor ? st.DoorSplit : st.DoorRear) + 0.14f;
+    const float side = left ? -1.0f : 1.0f;
+    const Vector3 outward(side, 0.0f, 0.0f);
+    const auto hit = _projector.Cast(Vector3(side * 0.5f, _surface.BeltAt(z) - 0.1f, z), outward);
+    const Vector3 centre = hit ? hit->Point : Vector3(side * _surface.HalfWidthAt(z), _surface.BeltAt(z) - 0.1f, z);
+    SkinOutline outline = Flat(centre, hit ? hit->Normal : outward, 0.055f, 0.014f, 3.0f);
+    outline.Rings = 2;
+    outline.Segments = 16;
+    return BodyProjector::Shell(_projector.Patch(outline), 0.008f, 0.012f, 2, 1, 1);
+}
+
 MeshPiece BodyDecals::RoofRails() const
 {
     const CarShape& s = _surface.shape();

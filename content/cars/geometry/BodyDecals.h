@@ -21,6 +21,10 @@ public:
     // Trim laid on a bumper (sub-mesh 1 of a panel piece, 0 unused).
     MeshPiece FrontGrille() const;
     MeshPiece RearDiffuser() const;
+    // A number plate on the nose or the tail: sub-mesh 2 its face, 1 its edges.
+    MeshPiece NumberPlate(bool front) const;
+    // The handle on a door's skin near its rear edge (trim, sub-mesh 1), in car space.
+    MeshPiece DoorHandle(bool frontDoor, bool left) const;
     // Two rails along the roof's edges on their feet (one sub-mesh), for off-roaders.
     MeshPiece RoofRails() const;
     // A band along the arch over one wheel, in car space: UV0.x runs 0 at the arch's front end

@@ -251,11 +251,11 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
     }
     for (auto [region, name, placement] : {std::tuple{EBodyRegion::BumperFront, "BumperFront", ECarPartPlacement::Front},
                                            std::tuple{EBodyRegion::BumperRear, "BumperRear", ECarPartPlacement::Rear}}) {
-        MeshPiece bumper = Shell({region}, panel, 2, true);
+        MeshPiece bumper = Shell({region}, panel, 3, true);
         decorate(region, bumper);
         const Vector3 origin = centreOf(bumper);
         add(name, region == EBodyRegion::BumperFront ? ECarPartRole::BumperFront : ECarPartRole::BumperRear, placement, "", origin,
-            Vector3::zero(), std::move(bumper), {ECarSurface::Paint, ECarSurface::Trim});
+            Vector3::zero(), std::move(bumper), {ECarSurface::Paint, ECarSurface::Trim, ECarSurface::NumberPlate});
     }
 
     GridPatchSettings glass;
@@ -284,7 +284,9 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
         if (!HasRegion(info.Region))
             continue;
         const Vector3 hinge = DoorHinge(info.Region);
-        CarPartGeometry* part = add(info.Name, info.Role, info.Placement, "", hinge, Vector3::zero(), Shell({info.Region}, door, 2, true),
+        MeshPiece skin = Shell({info.Region}, door, 2, true);
+        decorate(info.Region, skin);
+        CarPartGeometry* part = add(info.Name, info.Role, info.Placement, "", hinge, Vector3::zero(), std::move(skin),
                                     {ECarSurface::Paint, ECarSurface::Trim});
         part->HingeAxis = Vector3::up();
         part->OpenAngle = IsLeft(info.Placement) ? 62.0f : -62.0f;

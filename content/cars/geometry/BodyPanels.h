@@ -48,7 +48,7 @@ public:
     bool HasRegion(EBodyRegion region) const;
 
     // Adds extra pieces to a panel's mesh before it is finished (a grille on the bumper); its
-    // sub-meshes are those of the panel: 0 paint, 1 trim.
+    // sub-meshes are those of the panel: 0 paint, 1 trim (bumpers: 2 number plate).
     using Decorate = std::function<void(EBodyRegion, MeshPiece&)>;
     // The painted panels, the glass and the foam layer as parts (doors with their windows).
     void AddParts(CarModelGeometry& model, const Decorate& decorate) const;

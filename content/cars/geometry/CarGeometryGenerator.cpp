@@ -262,10 +262,16 @@ CarModelGeometry CarGeometryGenerator::Generate(const CarShape& shape)
     const BodyProjector projector(surface);
     const BodyDecals decals(surface, projector);
     panels.AddParts(model, [&](EBodyRegion region, MeshPiece& piece) {
-        if (region == EBodyRegion::BumperFront)
+        if (region == EBodyRegion::BumperFront) {
             piece.Append(decals.FrontGrille(), {0, 1});
-        else if (region == EBodyRegion::BumperRear)
+            piece.Append(decals.NumberPlate(true), {0, 1, 2});
+        } else if (region == EBodyRegion::BumperRear) {
             piece.Append(decals.RearDiffuser(), {0, 1});
+            piece.Append(decals.NumberPlate(false), {0, 1, 2});
+        } else if (region == EBodyRegion::DoorFrontLeft || region == EBodyRegion::DoorFrontRight)
+            piece.Append(decals.DoorHandle(true, region == EBodyRegion::DoorFrontLeft), {0, 1});
+        else if (region == EBodyRegion::DoorRearLeft || region == EBodyRegion::DoorRearRight)
+            piece.Append(decals.DoorHandle(false, region == EBodyRegion::DoorRearLeft), {0, 1});
         else if (region == EBodyRegion::Body && shape.Style == ECarBodyStyle::Suv)
             piece.Append(decals.RoofRails(), {1});
     });

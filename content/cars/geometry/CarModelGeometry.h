@@ -87,6 +87,7 @@ enum class ECarSurface {
     Foam,
     Mud,
     FloorMat,
+    NumberPlate,
 };
 
 enum class ECarAnchorKind {

@@ -25,6 +25,7 @@ CarSurfaceLook CarSurfaceLooks::Of(ECarSurface surface)
     case ECarSurface::Foam: return {Color(1.0f, 1.0f, 1.0f, 0.0f), 0.0f, 0.4f, true};
     case ECarSurface::Mud: return {Color(0.3f, 0.22f, 0.13f, 1.0f), 0.0f, 0.1f};
     case ECarSurface::FloorMat: return {Color(0.2f, 0.21f, 0.23f, 1.0f), 0.0f, 0.25f};
+    case ECarSurface::NumberPlate: return {Color(0.86f, 0.87f, 0.84f, 1.0f), 0.0f, 0.5f};
     }
     return {};
 }
