@@ -33,7 +33,10 @@ std::string UsageText()
            "  --consent-window sample  open the consent sample screen after the boot\n"
            "  --ads-config FILE  store FILE as the ads configuration backup (the game runs\n"
            "                     offline on it), e.g. content/dev/KestroOfflineConfig.json\n"
-           "  --show-ad KIND     ask for a rewarded or interstitial ad after the boot\n";
+           "  --show-ad KIND     ask for a rewarded or interstitial ad after the boot\n"
+           "  --garage ID        (dev) own and select this garage at start, e.g. garage_gaming\n"
+           "  --accept-job       (dev) accept the first world-map order once started\n"
+           "  --skip-stages      (dev) finish each detailing stage a second after it begins\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
@@ -148,6 +151,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             if (!v)
                 return result;
             (a == "--view-car" ? o.viewCar : o.camera) = *v;
+        } else if (a == "--garage") {
+            const std::string* v = value("--garage");
+            if (!v)
+                return result;
+            o.garage = *v;
+        } else if (a == "--accept-job") {
+            o.acceptJob = true;
+        } else if (a == "--skip-stages") {
+            o.skipStages = true;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)

@@ -25,6 +25,10 @@ struct AppOptions {
     std::string consentWindow;    // "sample": the consent sample screen instead of the game
     std::string adsConfig;        // a configuration file stored as the ads configuration backup
     std::string showAd;           // "rewarded" or "interstitial": one ad asked for after the boot
+    // Development aids for the game flow (see DevGameFlow.h).
+    std::string garage;           // own and select this garage at start
+    bool acceptJob = false;       // accept the first world-map order once started
+    bool skipStages = false;      // finish each detailing stage a second after it begins
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/DevGameFlow.h"
 #include "app/FrameLoop.h"
 #include "app/FramePacer.h"
 #include "core/installers/GameComposition.h"
@@ -98,7 +99,9 @@ int GameHost::Run()
     Engine::RenderSystem& render = InstallRenderer(world, _options);
     Core::Installers::GameComposition game(world);
     ConfigureGame(_options, game);
-    game.Boot();
+    game.StartProjectContext();
+    DevGameFlow::Install(game, {_options.garage, _options.acceptJob, _options.skipStages});
+    game.LoadBootScene();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
     if (_options.consentWindow == "sample") Services::Consent::VQJ_Consent_Sample::OpenAfterBoot(game.projectContainer());
 

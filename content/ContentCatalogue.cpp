@@ -2,6 +2,7 @@
 
 #include "content/cars/CarTemplates.h"
 #include "content/cars/parts/PartModelTemplates.h"
+#include "content/garages/GarageScenes.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
@@ -30,6 +31,7 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
             catalogue.AddAsset<Engine::Sprite>(address, [address] { return UiArt::LoadingArt(address); });
     catalogue.AddAsset<Engine::Sprite>("GoldCoin", &UiArt::GoldCoin);
     catalogue.AddAsset<Engine::Sprite>("PremiumGem", &UiArt::PremiumGem);
+    RegisterGarageScenes(catalogue);
 }
 
 } // namespace Content

@@ -16,4 +16,15 @@ enum class EGameLocation {
     PhotoModeState = 9,
 };
 
+// The location's name, as the log prints it.
+inline const char* ToString(EGameLocation location)
+{
+    static const char* const names[] = {"WorldMapFirstGarage", "JobCompletedBeforeRewards", "MainState",
+                                        "JobCompletedAfterRewardsBeforeToolsPopup", "JobCompletedAfterRewardsOnToolsPopup",
+                                        "JobCompletedContinueButtonVisible", "JobCompletedBeforeChests", "TuningState",
+                                        "PrepareCarState", "PhotoModeState"};
+    const int index = static_cast<int>(location);
+    return index >= 0 && index < 10 ? names[index] : "Unknown";
+}
+
 } // namespace Tutorial

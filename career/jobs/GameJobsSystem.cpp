@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,8 @@ void GameJobsSystem::Inject(Engine::DiContainer& container)
     c.Analytics = container.TryResolve<ICareerAnalytics>();
     c.SignalBus = container.Resolve<Engine::SignalBus>();
     c.Cars = container.Resolve<Core::Catalogues::CarsCollection>();
+    if (auto* tutorial = container.TryResolve<Tutorial::TutorialController>())
+        c.IsTutorialCompleted = [tutorial] { return tutorial->IsTutorialCompleted(); };
     Construct(std::move(c));
 }
 

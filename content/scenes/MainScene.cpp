@@ -1,7 +1,11 @@
 #include "content/scenes/MainScene.h"
 
 #include "core/settings/QualitySettingsController.h"
+#include "content/scenes/MainSceneCameras.h"
+#include "content/scenes/DetailingStagesBuild.h"
 #include "content/ui/MainCanvas.h"
+#include "core/notifications/GameNotificationsScheduler.h"
+#include "engine/cameras/CameraBrain.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/AuctionsSellAppState.h"
 #include "core/states/BuyFirstGarageAppState.h"
@@ -34,6 +38,8 @@ MainSceneObjects BuildMainScene()
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition(Engine::Vector3(0.0f, 1.6f, -6.0f));
     objects.mainCamera = camera->AddComponent<Engine::Camera>();
+    objects.mainCamera->SetBackgroundColor(Engine::Color(0.1f, 0.11f, 0.14f, 1.0f));
+    camera->AddComponent<Engine::CameraBrain>();
 
     // What each quality level changes beyond the mip limit: the render scale.
     auto pipeline = [](const char* name, float scale) {
@@ -47,12 +53,16 @@ MainSceneObjects BuildMainScene()
     objects.appStatesManager = states->AddComponent<AppStatesManager>();
     AddState<InitAppState>(states->transform(), "InitAppState");
     AddState<MainAppState>(states->transform(), "MainAppState");
-    AddState<DetailingAppState>(states->transform(), "DetailingAppState");
+    Engine::GameObject* detailing = Engine::GameObject::Create("DetailingAppState", states->transform());
+    detailing->AddComponent<DetailingAppState>();
+    BuildDetailingStages(detailing->transform());
     AddState<JobCompletedAppState>(states->transform(), "JobCompletedAppState");
     AddState<AuctionsSellAppState>(states->transform(), "AuctionsSellAppState");
     AddState<BuyFirstGarageAppState>(states->transform(), "BuyFirstGarageAppState");
     AddState<PhotoModeAppState>(states->transform(), "PhotoModeAppState");
     objects.uiManager = BuildMainCanvas();
+    objects.camerasManager = BuildMainSceneCameras();
+    Engine::GameObject::Create("GameNotificationsScheduler")->AddComponent<Core::GameNotificationsScheduler>();
     return objects;
 }
 

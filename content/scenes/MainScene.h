@@ -1,6 +1,9 @@
 #pragma once
 // The main scene as authored: the application state machine with its states, the main camera.
 // Built into the active scene before its container starts, so nothing wakes yet.
+namespace Cameras {
+class CamerasManager;
+} // namespace Cameras
 namespace Core::States {
 class AppStatesManager;
 } // namespace Core::States
@@ -17,6 +20,7 @@ struct MainSceneObjects {
     Core::States::AppStatesManager* appStatesManager = nullptr;
     Engine::Camera* mainCamera = nullptr;
     UI::UIManager* uiManager = nullptr;
+    Cameras::CamerasManager* camerasManager = nullptr;
 };
 
 MainSceneObjects BuildMainScene();

@@ -1,6 +1,7 @@
 #include "content/ui/MainCanvas.h"
 
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
+#include "content/ui/GamePanelTemplates.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "engine/ui/UiBuild.h"
@@ -21,9 +22,9 @@ UI::UIManager* BuildMainCanvas()
     // Static panels: the manager's direct children.
     ResourcesPanelTemplate().build(canvas->transform());
     auto* manager = canvas->AddComponent<UI::UIManager>();
-    manager->SetPanelsToRegister({
-        {ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()},
-    });
+    std::vector<UI::ManagedPanelRegistrationData> panels{{ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()}};
+    for (UI::ManagedPanelRegistrationData& panel : GamePanelTemplates()) panels.push_back(std::move(panel));
+    manager->SetPanelsToRegister(std::move(panels));
     BuildParticlesUI2d(canvas->transform());
     BuildParticlesOverUI(canvas->transform());
 

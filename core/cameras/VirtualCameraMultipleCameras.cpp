@@ -10,7 +10,7 @@ void VirtualCameraMultipleCameras::Awake() { SetCameras(_virtualCameras); }
 
 void VirtualCameraMultipleCameras::Activate()
 {
-    OnCameraChanged.Clear();
+    _onCameraChanged.Clear();
     SetIndexAndRefresh(0);
 }
 
@@ -94,7 +94,7 @@ void VirtualCameraMultipleCameras::Refresh()
         if (!camera) continue;
         if (i == _currentCameraIndex) {
             camera->SetPriority(CamerasManager::ActiveCameraPriority);
-            OnCameraChanged.Invoke(camera);
+            _onCameraChanged.Invoke(camera);
         } else {
             camera->SetPriority(CamerasManager::InActiveCameraPriority);
         }

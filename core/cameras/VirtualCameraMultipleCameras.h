@@ -35,7 +35,7 @@ public:
     int CurrentCameraIndex() const { return _currentCameraIndex; }
 
     // Raised with the camera that became current, right after its priority was raised.
-    Engine::Event<Engine::VirtualCamera*> OnCameraChanged;
+    Engine::EventSink<Engine::VirtualCamera*> OnCameraChanged() { return _onCameraChanged; }
 
 protected:
     int Count() const { return static_cast<int>(_virtualCameras.size()); }
@@ -47,6 +47,7 @@ private:
 
     CameraList _virtualCameras;
     int _currentCameraIndex = -1;
+    Engine::Event<Engine::VirtualCamera*> _onCameraChanged;
 };
 
 } // namespace Cameras

@@ -16,6 +16,7 @@
 #include "core/installers/TutorialInstaller.h"
 #include "core/installers/UIInstaller.h"
 #include "core/save/PersistentInstaller.h"
+#include "core/scenes/DefaultSceneLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
@@ -36,11 +37,20 @@ GameComposition::~GameComposition()
 {
     *_alive = false;
     // Scene objects hold references into the containers: they go while the containers still stand.
+    DetachGarageScenes();
     Engine::SceneManager& scenes = Engine::SceneManager::Of(_world);
     scenes.UnloadScene(MainSceneId);
     scenes.UnloadScene(BootSceneId);
     _main.reset();
     _boot.reset();
+}
+
+void GameComposition::DetachGarageScenes()
+{
+    if (!_garageSceneLoader) return;
+    _garageSceneLoader->UnloadAll();
+    _garageSceneLoader->SetParentContainer(nullptr);
+    _garageSceneLoader.Reset();
 }
 
 void GameComposition::StartProjectContext()
@@ -82,6 +92,7 @@ void GameComposition::RegisterScenes()
     // A single load has destroyed the other scene's objects by now; its container goes after them.
     catalogue.AddScene(BootSceneId, [this, alive](Engine::Scene& scene) {
         if (alive.expired()) throw std::runtime_error("the game that registered the scene is gone");
+        DetachGarageScenes();
         _main.reset();
         _mainScene = nullptr;
         // Taps reach buttons only through the event system: the consent answers are the first.
@@ -106,8 +117,13 @@ void GameComposition::RegisterScenes()
 
         _mainScene = &scene;
         _main = std::make_unique<Engine::SceneContext>(scene, &_project.container());
+        // Garage scenes are the game scene's children: their objects reach its services.
+        if (auto* loader = dynamic_cast<Scenes::DefaultSceneLoader*>(_project.container().Resolve<Scenes::ISceneLoader>())) {
+            loader->SetParentContainer(&_main->container());
+            _garageSceneLoader = loader;
+        }
         auto& installers = _main->installers();
-        installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera);
+        installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera, *objects.camerasManager);
         installers.Emplace<UIInstaller>(*objects.uiManager);
         installers.Emplace<TutorialInstaller>();
         installers.Emplace<AssetsInstaller>();

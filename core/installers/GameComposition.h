@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+namespace Core::Scenes {
+class DefaultSceneLoader;
+} // namespace Core::Scenes
 namespace Engine {
 class Scene;
 class World;
@@ -58,6 +61,8 @@ public:
 private:
     // The boot and main scenes, with their containers, and the content made in code.
     void RegisterScenes();
+    // Unloads the garage scenes before the game scene's container they hang from goes.
+    void DetachGarageScenes();
 
     Engine::World& _world;
     Platform::Consent::LocalConsentScript _consentScript;
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<Engine::SceneContext> _boot;
     Engine::Scene* _mainScene = nullptr;
     std::unique_ptr<Engine::SceneContext> _main;
+    Engine::Ref<Scenes::DefaultSceneLoader> _garageSceneLoader;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -2,7 +2,15 @@
 
 #include "car/CarFoamFadeOutController.h"
 #include "car/CarLoader.h"
+#include "career/auctions/AuctionsSystem.h"
+#include "career/contracts/ContractsManager.h"
 #include "career/daily/DailyRewardsSystem.h"
+#include "career/dealer/CarDealerSystem.h"
+#include "career/garages/GarageController.h"
+#include "career/storyquests/StoryQuestController.h"
+#include "core/facade/QZVEngine.h"
+#include "detailing/tools/ToolsManager.h"
+#include "detailing/tools/ToolsSkinsManager.h"
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/inventory/CarPartsInventorySystem.h"
@@ -66,10 +74,13 @@ Engine::Template VibrationsManagerTemplate(Engine::DiContainer& container)
 
 void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 {
+    container.Bind<QZVEngine>().FromNewObject("QZVEngine").AsSingle().NonLazy();
+    container.Bind<Career::AuctionsSystem>().AsSingle();
     container.Bind<Career::CarPartsInventorySystem>().AsSingle();
     container.BindInstance(std::make_shared<Career::ParkingSettings>(Career::ParkingSettings::Load()));
     container.BindInstance(std::make_shared<Career::GameJobDeliverySettings>(Career::GameJobDeliverySettings::Load()));
 
+    container.Bind<Career::CarDealerSystem>().AsSingle();
     BindInstanceInjectedLater(container, std::make_shared<Career::LevelSystem>(Career::LevelSystem::LoadSettings()));
     BindInstanceInjectedLater(container,
                               std::make_shared<Career::RewardsCollection>(Career::RewardsCollection::LoadSettings()));
@@ -79,6 +90,7 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
                               std::make_shared<Career::DailyRewardsSystem>(Career::DailyRewardsSystem::LoadSettings()));
 
     container.BindInstance(std::make_shared<Career::GaragesCollection>(Career::GaragesCollection::Load()));
+    container.Bind<Career::GarageController>().FromNewObject("GarageController").AsSingle();
     container.Bind<Career::OwnedGaragesManager>().AsSingle();
     container.Bind<Career::PrepareGameJobUtil>().AsSingle();
     container.Bind<Career::GameJobsSystem>().AsSingle();
@@ -88,11 +100,15 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     BindInstanceInjectedLater(container, std::make_shared<Career::WorldMapGameJobGenerator>(
                                              Career::WorldMapGameJobGenerator::LoadSettings()));
     container.Bind<Career::TutorialGameJobGenerator>().AsSingle();
+    container.Bind<Career::ContractsManager>().FromNewObject("ContractsManager").AsSingle();
+    container.Bind<Career::StoryQuestController>().AsSingle();
 
     container.Bind<Career::PopularitySystem>().AsSingle();
 
     container.Bind<Detailing::Tools::ToolsSystem>().FromNewObject().AsSingle();
     container.BindInstance(std::make_shared<Detailing::Tools::ToolsSettings>(Detailing::Tools::ToolsSettings::Load()));
+    container.Bind<Detailing::Tools::ToolsSkinsManager>().FromNewObject("ToolsSkinsManager").AsSingle();
+    container.Bind<Detailing::Tools::ToolsManager>().FromNewObject("ToolsManager").AsSingle();
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();

@@ -1,5 +1,6 @@
 #include "core/installers/MainInstaller.h"
 
+#include "core/cameras/CamerasManager.h"
 #include "core/states/AppStatesManager.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
@@ -11,6 +12,7 @@ void MainInstaller::InstallBindings(Engine::DiContainer& container)
 {
     container.BindInstance(_appStatesManager);
     container.BindInstance(_mainCamera);
+    container.BindInstance(_camerasManager);
 }
 
 } // namespace Core::Installers

@@ -3,6 +3,9 @@
 // camera (the cameras manager and the detailing controllers join as they are built).
 #include "engine/di/IInstaller.h"
 
+namespace Cameras {
+class CamerasManager;
+} // namespace Cameras
 namespace Core::States {
 class AppStatesManager;
 } // namespace Core::States
@@ -14,8 +17,8 @@ namespace Core::Installers {
 
 class MainInstaller : public Engine::IInstaller {
 public:
-    MainInstaller(States::AppStatesManager& appStatesManager, Engine::Camera& mainCamera)
-        : _appStatesManager(appStatesManager), _mainCamera(mainCamera)
+    MainInstaller(States::AppStatesManager& appStatesManager, Engine::Camera& mainCamera, Cameras::CamerasManager& camerasManager)
+        : _appStatesManager(appStatesManager), _mainCamera(mainCamera), _camerasManager(camerasManager)
     {
     }
     void InstallBindings(Engine::DiContainer& container) override;
@@ -23,6 +26,7 @@ public:
 private:
     States::AppStatesManager& _appStatesManager;
     Engine::Camera& _mainCamera;
+    Cameras::CamerasManager& _camerasManager;
 };
 
 } // namespace Core::Installers

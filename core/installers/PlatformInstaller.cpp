@@ -11,6 +11,9 @@
 #include "platform/analytics/IAnalyticsSdk.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/attribution/RecordingAttributionSdk.h"
+#include "platform/notifications/LocalGameNotificationsManager.h"
+#include "platform/review/LocalReviewService.h"
+#include "platform/share/OutboxShareSheet.h"
 #include "platform/social/RecordingSocialSdk.h"
 #include "services/ads/AdsManagerKestro.h"
 #include "services/ads/IAdsManager.h"
@@ -40,6 +43,9 @@ void PlatformInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<UserInput::InputManager>().FromTemplate(inputManager).AsSingle();
     container.Bind<Platform::Analytics::IAnalyticsSdk>().To<Platform::Analytics::LocalAnalyticsSdk>().AsSingle();
     container.Bind<Services::AnalyticsManager, Career::ICareerAnalytics>().To<Services::AnalyticsManager>().AsSingle().NonLazy();
+    container.Bind<Platform::Notifications::IGameNotificationsManager>().To<Platform::Notifications::LocalGameNotificationsManager>().AsSingle();
+    container.Bind<Platform::Review::IReviewService>().To<Platform::Review::LocalReviewService>().AsSingle();
+    container.Bind<Platform::Share::IShareSheet>().To<Platform::Share::OutboxShareSheet>().AsSingle();
 
     std::vector<std::string> templateIds;
     for (const auto& api : Services::Consent::VQJ_Usercentrics_Manager::DefaultConsentApis())

@@ -1,11 +1,18 @@
 #include "core/installers/TutorialInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "tutorial/DetailingTutorialController.h"
+#include "tutorial/TutorialController.h"
 
 namespace Core::Installers {
 
-void TutorialInstaller::InstallBindings(Engine::DiContainer& /*container*/)
+void TutorialInstaller::InstallBindings(Engine::DiContainer& container)
 {
+    container.Bind<Tutorial::DetailingTutorialController>().FromNewObject().AsSingle();
+    container.Bind<Tutorial::TutorialController, Tutorial::ITutorialController>()
+        .To<Tutorial::TutorialController>()
+        .FromNewObject()
+        .AsSingle();
 }
 
 } // namespace Core::Installers

@@ -50,7 +50,7 @@ void DefaultSceneLoader::Load(const std::string& id, bool active, LoadedCallback
     _loads.push_back(load);
 
     // The garage's own container injects it before it wakes.
-    Engine::DiContainer* container = _container;
+    Engine::DiContainer* container = _parentContainer ? _parentContainer : _container;
     auto operation = Engine::SceneManager::Of(*world()).LoadSceneAsync(
         info->SceneAsset, Engine::LoadSceneMode::Additive, [load, container](Engine::Scene& scene) {
             load->Context = std::make_unique<Engine::SceneContext>(scene, container);

@@ -24,6 +24,9 @@ public:
 
     void Inject(Engine::DiContainer& container) override;
     void SetScenesLookUp(ScenesLookUp lookUp) { _scenesLookUp = std::move(lookUp); }
+    // The container scenes loaded from now on are children of (the game scene's, so their
+    // objects reach its services); null: the loader's own.
+    void SetParentContainer(Engine::DiContainer* container) { _parentContainer = container; }
 
     bool IsLoading() const override { return _loadingScenesCount > 0; }
     bool IsLoaded(const std::string& id) const override;
@@ -43,6 +46,7 @@ private:
     std::vector<std::string> _loadedScenes;
     int _loadingScenesCount = 0;
     Engine::DiContainer* _container = nullptr;
+    Engine::DiContainer* _parentContainer = nullptr;
     // Loads in flight, then the scenes they built (each keeps its container).
     std::vector<std::shared_ptr<SceneLoad>> _loads;
 };

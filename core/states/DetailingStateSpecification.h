@@ -19,7 +19,8 @@ struct DetailingStateSpecification {
     EDetailingStateStartMode StartMode = EDetailingStateStartMode::Detailing;
     std::shared_ptr<Career::GameJob> ActiveGameJob;
     bool ForceJobCompletion = false;
-    std::function<void()> OnCompletedCustomCallback;
+    // Tuning and PrepareForSell: called with the job instead of returning to the hub.
+    std::function<void(const std::shared_ptr<Career::GameJob>&)> OnCompletedCustomCallback;
 };
 
 } // namespace Core::States

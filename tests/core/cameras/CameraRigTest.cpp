@@ -49,7 +49,7 @@ TEST_F(CameraRigTest, RigStepsThroughItsViewsAndWraps)
     rig->SetCameras(MakeCameras(3));
     rig->Activate();
     std::vector<std::string> changes;
-    rig->OnCameraChanged.Add([&](Engine::VirtualCamera* camera) { changes.push_back(camera->name()); });
+    rig->OnCameraChanged().Add([&](Engine::VirtualCamera* camera) { changes.push_back(camera->name()); });
 
     struct Case {
         std::function<void()> act;
@@ -79,12 +79,12 @@ TEST_F(CameraRigTest, ActivationDropsListenersAndNewCamerasAnnounceTheirFirst)
 {
     auto* rig = MakeRig<VirtualCameraMultipleCameras>();
     int stale = 0;
-    rig->OnCameraChanged.Add([&](Engine::VirtualCamera*) { ++stale; });
+    rig->OnCameraChanged().Add([&](Engine::VirtualCamera*) { ++stale; });
     rig->Activate();
     EXPECT_EQ(stale, 0) << "activation clears the listeners before it shows camera 0";
 
     int changed = 0;
-    rig->OnCameraChanged.Add([&](Engine::VirtualCamera*) { ++changed; });
+    rig->OnCameraChanged().Add([&](Engine::VirtualCamera*) { ++changed; });
     rig->SetCameras(MakeCameras(4));
     EXPECT_EQ(changed, 1);
     Engine::Random::InitState(5);

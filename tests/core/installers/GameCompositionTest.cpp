@@ -53,7 +53,8 @@ TEST_F(GameCompositionTest, BootsThroughBothContainersIntoTheInitialState)
     EXPECT_EQ(states->CurrentState(), nullptr) << "the manager starts in the first frame";
     Step();
     ASSERT_NE(states->CurrentState(), nullptr);
-    EXPECT_NE(dynamic_cast<States::InitAppState*>(states->CurrentState()), nullptr);
+    // The initial state is entered first; without a garage to load it routes in that frame.
+    EXPECT_TRUE(log().Contains("[AppStatesManager] InitAppState -> ENTER()"));
     EXPECT_TRUE(log().Contains("[AppStatesManager] [NULL] -> InitAppState"));
     EXPECT_EQ(changed, 1);
 }
@@ -68,7 +69,8 @@ TEST_F(GameCompositionTest, BootGoesThroughTheBootSceneAndTheConsentIntoTheMainS
     EXPECT_EQ(world().FindScene("Boot"), nullptr);
     Step();
     auto* states = game.mainContainer()->Resolve<States::AppStatesManager>();
-    EXPECT_NE(dynamic_cast<States::InitAppState*>(states->CurrentState()), nullptr);
+    EXPECT_NE(states->CurrentState(), nullptr);
+    EXPECT_TRUE(log().Contains("[AppStatesManager] InitAppState -> ENTER()"));
 
     // The order the log tells: boot, consent, main scene.
     const auto lines = log().Lines(Engine::LogLevel::Info);

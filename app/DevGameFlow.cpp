@@ -1,0 +1,107 @@
+#include "app/DevGameFlow.h"
+
+#include "career/garages/OwnedGaragesManager.h"
+#include "career/jobs/GameJob.h"
+#include "career/jobs/GameJobsSystem.h"
+#include "career/jobs/WorldMapJobsState.h"
+#include "core/facade/QZVEngine.h"
+#include "core/installers/GameComposition.h"
+#include "core/save/GameState.h"
+#include "core/save/IPersistentManager.h"
+#include "core/signals/GameSignals.h"
+#include "core/states/AppStatesManager.h"
+#include "core/states/DetailingAppState.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/signals/SignalBus.h"
+
+namespace App {
+
+namespace {
+
+// Finishes the current detailing stage a second after it was entered.
+class StageSkipper : public Engine::Component {
+public:
+    Core::Installers::GameComposition* game = nullptr;
+
+    void Update() override
+    {
+        Engine::DiContainer* main = game ? game->mainContainer() : nullptr;
+        auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+        auto* detailing = states ? dynamic_cast<Core::States::DetailingAppState*>(states->CurrentState()) : nullptr;
+        auto* stage = detailing && detailing->Ready() ? detailing->stateMachine().CurrentState : nullptr;
+        if (stage != _stage) {
+            _stage = stage;
+            _elapsed = 0.0f;
+        }
+        if (!_stage || _stage->Completed) return;
+        _elapsed += world()->time().deltaTime;
+        if (_elapsed >= 1.0f) {
+            Engine::Log::Info("[dev] skipping stage " + _stage->name());
+            _stage->Skip();
+        }
+    }
+
+private:
+    Detailing::DetailingStates::ADetailingState* _stage = nullptr;
+    float _elapsed = 0.0f;
+};
+
+void OwnAndSelect(Core::Installers::GameComposition& game, const std::string& garageId)
+{
+    Engine::DiContainer* main = game.mainContainer();
+    if (!main) return;
+    auto* owned = main->Resolve<Career::OwnedGaragesManager>();
+    owned->ForceUnlock(garageId);
+    auto* persistent = main->Resolve<Persistent::IPersistentManager>();
+    auto garages = persistent->GetInstance<Persistent::GameState>()->Garages;
+    const int index = garages ? garages->GetOwnedGarageIndex(garageId) : -1;
+    if (index < 0) {
+        Engine::Log::Error("[dev] --garage: no garage " + garageId);
+        return;
+    }
+    garages->SelectedGarageIndex = index;
+    persistent->SetDirty<Persistent::GameState>();
+    Engine::Log::Info("[dev] starting in garage " + garageId);
+}
+
+void AcceptFirstOrder(Core::Installers::GameComposition& game)
+{
+    Engine::DiContainer* main = game.mainContainer();
+    if (!main) return;
+    auto* jobs = main->Resolve<Career::GameJobsSystem>();
+    std::shared_ptr<Career::GameJob> current;
+    if (jobs->TryGetCurrentJob(current)) {
+        Engine::Log::Info("[dev] --accept-job: a job is current already");
+        return;
+    }
+    jobs->RefreshWorldMap();
+    auto save = main->Resolve<Persistent::IPersistentManager>()->GetInstance<Persistent::GameState>();
+    if (!save->WorldMapJobs || !save->WorldMapJobs->GameJobs || save->WorldMapJobs->GameJobs->empty()) {
+        Engine::Log::Error("[dev] --accept-job: the world map has no order");
+        return;
+    }
+    std::shared_ptr<Career::GameJob> order = save->WorldMapJobs->GameJobs->front();
+    Engine::Log::Info("[dev] accepting order " + order->Guid + " (" + order->Car.Id + ")");
+    main->Resolve<Core::QZVEngine>()->AcceptJob(order, nullptr, Core::EAcceptJobFlags::ForceFree);
+}
+
+} // namespace
+
+void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGameFlowOptions& options)
+{
+    if (!options.Any()) return;
+    auto* bus = game.projectContainer().Resolve<Engine::SignalBus>();
+    if (!options.garage.empty())
+        bus->Subscribe<Core::Signals::InitializeSystemsSignal>([&game, id = options.garage] { OwnAndSelect(game, id); });
+    if (options.acceptJob) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { AcceptFirstOrder(game); });
+    if (options.skipStages) {
+        Engine::GameObject* go = Engine::GameObject::Create("DevStageSkipper");
+        go->DontDestroyOnLoad();
+        go->AddComponent<StageSkipper>()->game = &game;
+    }
+}
+
+} // namespace App

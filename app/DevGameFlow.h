@@ -1,0 +1,28 @@
+#pragma once
+// Developer aids for the game flow while the screens that drive it are not there:
+// `--garage ID` owns and selects that garage before the first garage load, `--accept-job`
+// accepts the first world-map order through the facade once the start-up has ended, and
+// `--skip-stages` finishes each detailing stage a second after it begins.
+#include <string>
+
+namespace Core::Installers {
+class GameComposition;
+} // namespace Core::Installers
+
+namespace App {
+
+struct DevGameFlowOptions {
+    std::string garage;
+    bool acceptJob = false;
+    bool skipStages = false;
+
+    bool Any() const { return !garage.empty() || acceptJob || skipStages; }
+};
+
+class DevGameFlow {
+public:
+    // Call after the app-wide container has started and before the main scene loads.
+    static void Install(Core::Installers::GameComposition& game, const DevGameFlowOptions& options);
+};
+
+} // namespace App

@@ -1,0 +1,195 @@
+#include "content/ui/GamePanelTemplates.h"
+
+#include "content/ui/PanelWidgets.h"
+#include "core/ui/CollectionsPanel.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuild.h"
+#include "ui/gameplay/DetailingPanel.h"
+#include "ui/gameplay/NewToolsSetUnlockedPanel.h"
+#include "ui/gameplay/NextPreviousButtonsPanel.h"
+#include "ui/gameplay/PremiumShopPanel.h"
+#include "ui/gameplay/ToolsPanel.h"
+#include "ui/gameplay/ToolsSkinsPanel.h"
+#include "ui/hub/ContractsPanel.h"
+#include "ui/hub/JobCompletedPanel.h"
+#include "ui/hub/MainPanel.h"
+#include "ui/hub/StudioPanel.h"
+#include "ui/hub/WorldMapPanel.h"
+
+#include <string>
+
+namespace Content {
+
+using namespace Engine::UiBuild;
+using Engine::Color;
+using Engine::Vector2;
+using PanelWidgets::MakeButton;
+
+namespace {
+
+const Color Green(0.2f, 0.68f, 0.36f, 1.0f);
+const Color Blue(0.2f, 0.45f, 0.85f, 1.0f);
+const Color Purple(0.56f, 0.32f, 0.86f, 1.0f);
+const Color Grey(0.3f, 0.32f, 0.38f, 1.0f);
+
+template <typename TPanel, typename Build>
+UI::ManagedPanelRegistrationData Registration(const std::string& name, Build build)
+{
+    return {Engine::Template(
+                [name, build](Engine::Transform* parent) {
+                    Engine::GameObject* root = Node(name, parent, false);
+                    Rect(root)->Stretch();
+                    build(root->transform(), root->AddComponent<TPanel>());
+                    return root;
+                },
+                true, name),
+            Engine::TypeName<TPanel>()};
+}
+
+// A screen whose content joins later: its title and a close button.
+template <typename TPanel>
+UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::string& title)
+{
+    return Registration<TPanel>(name, [title](Engine::Transform* root, TPanel* panel) {
+        PanelWidgets::Dim(root, 0.75f);
+        Engine::UiImage* card = PanelWidgets::Card("Card", root, {900.0f, 1200.0f});
+        Engine::Label* heading = Text("Title", card->transform(), title, 72.0f);
+        Place(heading->gameObject(), {0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -110.0f});
+        Engine::Button* close = MakeButton("CloseButton", card->transform(), "Close", Grey, {0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 120.0f});
+        Engine::Ref<TPanel> self(panel);
+        close->onClick().Add([self] {
+            if (self) self->Hide();
+        });
+    });
+}
+
+void BuildMainPanel(Engine::Transform* root, UI::MainPanel* panel)
+{
+    Engine::UiImage* bar = Box("Bar", root, Color(0.08f, 0.09f, 0.12f, 0.88f));
+    Place(bar->gameObject(), {0.5f, 0.0f}, {1080.0f, 200.0f}, {0.0f, 100.0f});
+    const char* tabs[] = {"Map", "Studio", "Garage", "Tools", "Album"};
+    for (int i = 0; i < 5; ++i) {
+        Engine::UiImage* tab = Box(std::string("Tab") + tabs[i], bar->transform(), i == 2 ? Purple : Grey);
+        Place(tab->gameObject(), {0.5f, 0.5f}, {190.0f, 150.0f}, {-420.0f + 210.0f * i, 0.0f});
+        Text("Label", tab->transform(), tabs[i], 38.0f)->rectTransform()->Stretch();
+    }
+    Engine::Button* detailing = MakeButton("DetailingButton", root, "Start detailing", Green, {0.5f, 0.0f}, {620.0f, 150.0f},
+                                           {0.0f, 330.0f}, 56.0f);
+    auto* button = detailing->gameObject()->AddComponent<UI::MainPanelButton>();
+    button->SetButton(detailing, Vector2(0.0f, -600.0f));
+    panel->SetDetailingButton(button);
+}
+
+void BuildWorldMapPanel(Engine::Transform* root, UI::WorldMapPanel* panel)
+{
+    Box("Sea", root, Color(0.16f, 0.42f, 0.62f, 1.0f))->rectTransform()->Stretch();
+    Engine::UiImage* land = Box("Land", root, Color(0.38f, 0.62f, 0.34f, 1.0f));
+    Place(land->gameObject(), {0.5f, 0.5f}, {860.0f, 1300.0f}, {40.0f, -60.0f});
+    Engine::UiImage* coast = Box("Coast", land->transform(), Color(0.86f, 0.8f, 0.56f, 1.0f));
+    Place(coast->gameObject(), {0.0f, 0.5f}, {60.0f, 1300.0f}, {30.0f, 0.0f});
+    Engine::Label* title = Text("Title", root, "World map", 72.0f);
+    Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -260.0f});
+    Engine::Button* back = MakeButton("BackButton", root, "Back", Grey, {0.0f, 1.0f}, {220.0f, 110.0f}, {150.0f, -260.0f});
+    Engine::Ref<UI::WorldMapPanel> self(panel);
+    back->onClick().Add([self] {
+        if (self && self->BackEnabled()) self->Hide();
+    });
+    panel->SetBackButton(back->gameObject());
+}
+
+void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* panel)
+{
+    PanelWidgets::Dim(root, 0.35f);
+    Engine::UiImage* card = PanelWidgets::Card("Card", root, {980.0f, 1060.0f}, {0.0f, -260.0f});
+    Engine::Label* title = Text("Title", card->transform(), "Job completed!", 76.0f);
+    Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -90.0f});
+    Engine::Label* car = Text("CarName", card->transform(), "", 52.0f);
+    Place(car->gameObject(), {0.5f, 1.0f}, {900.0f, 90.0f}, {0.0f, -200.0f});
+    Engine::Label* exp = Text("Exp", card->transform(), "+0 XP", 60.0f);
+    Place(exp->gameObject(), {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -300.0f});
+
+    Engine::GameObject* level = Placed("LevelWidget", card->transform(), {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -400.0f});
+    Engine::Label* levelLabel = Text("Level", level->transform(), "Level 1", 40.0f, Engine::TextAlignment::Left);
+    Place(levelLabel->gameObject(), {0.0f, 0.5f}, {200.0f, 80.0f}, {100.0f, 0.0f});
+    Engine::UiImage* track = Box("Track", level->transform(), Color(0.22f, 0.23f, 0.28f, 1.0f));
+    Place(track->gameObject(), {1.0f, 0.5f}, {560.0f, 36.0f}, {-290.0f, 0.0f});
+    Engine::UiImage* fill = Box("Fill", track->transform(), Color(0.98f, 0.78f, 0.2f, 1.0f));
+    fill->rectTransform()->Stretch();
+    fill->SetType(Engine::UiImage::Type::Filled);
+    fill->SetFillAmount(0.0f);
+    auto* widget = level->AddComponent<UI::JobCompletedLevelWidget>();
+    widget->SetParts(levelLabel, fill);
+
+    Engine::Label* hint = Text("Hint", card->transform(), "", 40.0f);
+    Place(hint->gameObject(), {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 400.0f});
+    auto cardButton = [&](const std::string& name, const std::string& text, const Color& color, float x) {
+        return MakeButton(name, card->transform(), text, color, {0.5f, 0.0f}, {290.0f, 260.0f}, {x, 200.0f}, 40.0f);
+    };
+    UI::JobCompletedPanel::Parts parts;
+    parts.CarName = car;
+    parts.Exp = exp;
+    parts.Hint = hint;
+    parts.LevelWidget = widget;
+    parts.FreeCard = cardButton("FreeDeliveryCard", "Free delivery", Grey, -310.0f);
+    parts.VideoCard = cardButton("VideoDeliveryCard", "Fast (ad)", Blue, 0.0f);
+    parts.PremiumCard = cardButton("PremiumDeliveryCard", "Instant", Purple, 310.0f);
+    panel->SetParts(parts);
+}
+
+void BuildDetailingPanel(Engine::Transform* root, UI::DetailingPanel* panel)
+{
+    Engine::UiImage* bar = Box("Bar", root, Color(0.08f, 0.09f, 0.12f, 0.85f));
+    Place(bar->gameObject(), {0.5f, 1.0f}, {1080.0f, 250.0f}, {0.0f, -290.0f});
+    Engine::GameObject* strip = Placed("StageStrip", bar->transform(), {0.5f, 0.5f}, {1040.0f, 110.0f}, {0.0f, 40.0f});
+    Engine::UiImage* track = Box("ProgressTrack", bar->transform(), Color(0.2f, 0.21f, 0.26f, 1.0f));
+    Place(track->gameObject(), {0.5f, 0.0f}, {760.0f, 34.0f}, {0.0f, 50.0f});
+    Engine::UiImage* fill = Box("ProgressFill", track->transform(), Color(0.3f, 0.82f, 0.95f, 1.0f));
+    fill->rectTransform()->Stretch();
+    fill->SetType(Engine::UiImage::Type::Filled);
+    fill->SetFillAmount(0.0f);
+    UI::DetailingPanel::Parts parts;
+    parts.StageStrip = strip->transform();
+    parts.ProgressFill = fill;
+    parts.BackButton = MakeButton("BackButton", bar->transform(), "<", Grey, {0.0f, 0.0f}, {110.0f, 80.0f}, {80.0f, 50.0f}, 56.0f);
+    parts.ChangeToolsButton =
+        MakeButton("ChangeToolsButton", bar->transform(), "Tools", Purple, {1.0f, 0.0f}, {150.0f, 80.0f}, {-100.0f, 50.0f}, 36.0f);
+    panel->SetParts(parts);
+}
+
+void BuildNewToolsSetUnlockedPanel(Engine::Transform* root, UI::NewToolsSetUnlockedPanel* panel)
+{
+    PanelWidgets::Dim(root);
+    Engine::UiImage* card = PanelWidgets::Card("Card", root, {900.0f, 700.0f});
+    Engine::Label* title = Text("Title", card->transform(), "New tools!", 60.0f);
+    Place(title->gameObject(), {0.5f, 1.0f}, {840.0f, 200.0f}, {0.0f, -200.0f});
+    panel->SetParts(title, MakeButton("ContinueButton", card->transform(), "Continue", Green, {0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}));
+}
+
+void BuildNextPreviousButtonsPanel(Engine::Transform* root, UI::NextPreviousButtonsPanel*)
+{
+    MakeButton("PreviousButton", root, "<", Grey, {0.0f, 0.5f}, {130.0f, 180.0f}, {90.0f, 0.0f}, 72.0f);
+    MakeButton("NextButton", root, ">", Grey, {1.0f, 0.5f}, {130.0f, 180.0f}, {-90.0f, 0.0f}, 72.0f);
+}
+
+} // namespace
+
+std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
+{
+    return {
+        Registration<UI::MainPanel>("MainPanel", BuildMainPanel),
+        Registration<UI::WorldMapPanel>("WorldMapPanel", BuildWorldMapPanel),
+        Registration<UI::JobCompletedPanel>("JobCompletedPanel", BuildJobCompletedPanel),
+        Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
+        Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),
+        Registration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),
+        Screen<UI::ContractsPanel>("ContractsPanel", "Contracts"),
+        Screen<UI::StudioPanel>("StudioPanel", "Studio"),
+        Screen<UI::ToolsPanel>("ToolsPanel", "Tools"),
+        Screen<UI::ToolsSkinsPanel>("ToolsSkinsPanel", "Tool skins"),
+        Screen<UI::CollectionsPanel>("CollectionsPanel", "Collections"),
+        Screen<UI::PremiumShopPanel>("PremiumShopPanel", "Shop"),
+    };
+}
+
+} // namespace Content

@@ -1,0 +1,13 @@
+#pragma once
+// The stage of wheels and rims. Its tools and rules join with the stage's own work; until then it
+// finishes only when skipped.
+#include "detailing/stages/ADetailingState.h"
+
+namespace Detailing::DetailingStates {
+
+class CleanWheelsState : public ADetailingState {
+public:
+    void Skip() override { FinishAtOnce(); }
+};
+
+} // namespace Detailing::DetailingStates

@@ -1,0 +1,13 @@
+#pragma once
+// The stage of trash. Its tools and rules join with the stage's own work; until then it
+// finishes only when skipped.
+#include "detailing/stages/ADetailingState.h"
+
+namespace Detailing::DetailingStates {
+
+class CollectTrashState : public ADetailingState {
+public:
+    void Skip() override { FinishAtOnce(); }
+};
+
+} // namespace Detailing::DetailingStates
