@@ -1,5 +1,6 @@
 #include "core/installers/TutorialInstaller.h"
 
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "tutorial/DetailingTutorialController.h"
 #include "tutorial/TutorialController.h"
