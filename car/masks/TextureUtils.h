@@ -1,23 +1,26 @@
 #pragma once
-// Coverage of a readable mask: the share of every step-th texel whose red, green and blue
-// bytes are all at least the threshold (alpha ignored). NaN for a texture without texels.
-#include "engine/render/Texture2D.h"
-
+// Counting set texels of mask copies, and CPU-readable copies of textures.
 #include <cstdint>
+#include <memory>
 
-namespace Cars {
+namespace Engine {
+class Texture;
+class Texture2D;
+} // namespace Engine
+
+namespace Cars::Masks {
 
 class TextureUtils {
 public:
-    static float GetMaskRatio(const Engine::Texture2D& texture, std::uint8_t threshold, int step)
-    {
-        const auto& texels = texture.GetPixels32();
-        const std::size_t stride = step > 0 ? static_cast<std::size_t>(step) : 1;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < texels.size(); i += stride)
-            if (texels[i].r >= threshold && texels[i].g >= threshold && texels[i].b >= threshold) ++count;
-        return static_cast<float>(count) / (static_cast<float>(texels.size()) / static_cast<float>(stride));
-    }
+    // Share of the sampled texels (0, step, 2 x step, ...) whose R, G and B are each at least
+    // threshold; divided by texel count / step in floating point. NaN for a texture without texels.
+    static float GetMaskRatio(const Engine::Texture2D& texture, std::uint8_t threshold, int step);
+    // The same sampling, each channel on its own.
+    static void GetMaskRatios(const Engine::Texture2D& texture, std::uint8_t threshold, int step, float& ratioR,
+                              float& ratioG, float& ratioB, float& ratioA);
+    // An RGBA8 copy of the texture's pixels as they are now (a render target through the world's
+    // renderer); the caller owns it. Empty when it cannot be read.
+    static std::unique_ptr<Engine::Texture2D> GetTexture2D(const Engine::Texture& renderTexture);
 };
 
-} // namespace Cars
+} // namespace Cars::Masks

@@ -54,8 +54,8 @@ void NextCameraViewChecker::Measure()
     std::shared_ptr<Engine::Texture2D> surface = render->renderer().ReadTexture(_surfaceTexture.get());
     std::shared_ptr<Engine::Texture2D> foam = render->renderer().ReadTexture(_foamTexture.get());
     if (!surface || !foam) return;
-    const float surfaceShare = Cars::TextureUtils::GetMaskRatio(*surface, 128, 4);
-    const float foamShare = Cars::TextureUtils::GetMaskRatio(*foam, 128, 4);
+    const float surfaceShare = Cars::Masks::TextureUtils::GetMaskRatio(*surface, 128, 4);
+    const float foamShare = Cars::Masks::TextureUtils::GetMaskRatio(*foam, 128, 4);
     _ratio = surfaceShare > 0.0f ? foamShare / surfaceShare : 0.0f;
 }
 

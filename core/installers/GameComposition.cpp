@@ -1,8 +1,10 @@
 #include "core/installers/GameComposition.h"
 
+#include "car/coverage/TextureRatioCalculatorsInstaller.h"
 #include "car/tuning/CarPartsInstaller.h"
 #include "career/characters/CharactersInstaller.h"
 #include "content/ContentCatalogue.h"
+#include "content/cars/CoverageCalculatorTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainScene.h"
 #include "core/installers/AssetsInstaller.h"
@@ -129,6 +131,8 @@ void GameComposition::RegisterScenes()
         installers.Emplace<AssetsInstaller>();
         installers.Emplace<DataAssetsInstaller>();
         installers.Emplace<Cars::Tuning::CarPartsInstaller>(Cars::Tuning::CarPartsInstaller::Load());
+        installers.Emplace<Cars::Coverage::TextureRatioCalculatorsInstaller>(
+            Content::MasksRatioOnScreenCalculatorTemplate(), Content::CarPaintableMaskRatioCalculatorTemplate());
         installers.Emplace<Career::CharactersInstaller>();
         installers.Emplace<GameSystemsInstaller>();
         _main->Run();
