@@ -6,6 +6,7 @@
 #include "car/coverage/MasksRatioOnScreenCalculator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/RenderSystem.h"
 

@@ -7,6 +7,7 @@
 #include "car/masks/MaskInfo.h"
 #include "car/masks/MasksCreationUtils.h"
 #include "engine/core/Transform.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
