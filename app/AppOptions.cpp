@@ -20,6 +20,7 @@ std::string UsageText()
            "  --headless         run without a window (offscreen rendering)\n"
            "  --frames N         run N frames, then exit (headless default: 120)\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
+           "  --content-dir DIR  read the game's content from DIR (default: content beside the executable)\n"
            "  --seed N           seed the random generator\n"
            "  --screenshot FILE  write the game's last frame to FILE (PNG) when the run ends\n"
            "  --ui-gallery       show every UI widget\n"
@@ -81,6 +82,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args)
             if (!v)
                 return result;
             o.dataDir = *v;
+        } else if (a == "--content-dir") {
+            const std::string* v = value("--content-dir");
+            if (!v)
+                return result;
+            if (v->empty()) {
+                result.error = "--content-dir takes a folder";
+                return result;
+            }
+            o.contentDir = *v;
         } else if (a == "--internet") {
             const std::string* v = value("--internet");
             if (!v)

@@ -11,6 +11,7 @@ struct AppOptions {
     bool help = false;
     int frames = -1;              // -1: run until quit (windowed) or the default headless run
     std::string dataDir;          // overrides the persistent-data folder
+    std::string contentDir;       // the game's content folder (default: "content" beside the executable)
     std::optional<int> seed;      // seeds the global random generator
     std::string screenshot;       // the last frame is written here as PNG when the run ends
     bool uiGallery = false;

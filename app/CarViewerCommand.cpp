@@ -2,6 +2,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/FramePacer.h"
+#include "app/GameRenderer.h"
 #include "car/CarLoaderHandle.h"
 #include "content/cars/CarViewer.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RendererFactory.h"
 
 #include <memory>
 
@@ -35,10 +35,7 @@ int RunCarViewerCommand(const AppOptions& options)
     }
     Engine::World world;
     world.CreateScene("Car View").Start();
-    const Engine::RendererKind kind = options.headless ? Engine::RendererKind::Headless : Engine::RendererKind::Window;
-    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(
-        world, Engine::RendererFactory::Create(kind, Engine::RenderSystem::DefaultScreenWidth,
-                                               Engine::RenderSystem::DefaultScreenHeight)));
+    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(world, GameRenderer::Create(options.headless)));
     render.SetDrawEveryFrame(render.renderer().windowed());
     // Closing the window ends the view.
     Engine::InputSystem::Of(world).AddSource(std::make_unique<Engine::SdlInputSource>());

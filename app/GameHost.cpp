@@ -3,6 +3,7 @@
 #include "app/DevGameFlow.h"
 #include "app/FrameLoop.h"
 #include "app/FramePacer.h"
+#include "app/GameRenderer.h"
 #include "core/installers/GameComposition.h"
 #include "core/states/AppStatesManager.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/io/Http.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RendererFactory.h"
 #include "platform/consent/LocalConsentPlatform.h"
 #include "services/ads/AdsConfigFile.h"
 #include "services/ads/DevAdRequest.h"
@@ -47,14 +47,10 @@ void ConfigureGame(const AppOptions& options, Core::Installers::GameComposition&
     if (auto script = Platform::Consent::LocalConsentScript::Parse(options.consent)) game.SetConsentScript(*script);
 }
 
-// The window, or offscreen OpenGL ES headless (the factory steps down and says so). Headless
-// the game runs undrawn: only screen captures draw a frame.
+// Headless the game runs undrawn: only screen captures draw a frame.
 Engine::RenderSystem& InstallRenderer(Engine::World& world, const AppOptions& options)
 {
-    const Engine::RendererKind kind = options.headless ? Engine::RendererKind::Headless : Engine::RendererKind::Window;
-    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(
-        world, Engine::RendererFactory::Create(kind, Engine::RenderSystem::DefaultScreenWidth,
-                                               Engine::RenderSystem::DefaultScreenHeight)));
+    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(world, GameRenderer::Create(options.headless)));
     const Engine::IRenderer& renderer = render.renderer();
     render.SetDrawEveryFrame(renderer.windowed());
     // The quality settings aim for the display's rate.

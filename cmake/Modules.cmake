@@ -14,7 +14,6 @@ function(detailer_library name)
   add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
-  target_compile_definitions(${name} PUBLIC DETAILER_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Kept for the header check, which compiles the same folders' headers.
   set_target_properties(${name} PROPERTIES DETAILER_FOLDERS "${arg_FOLDERS}" DETAILER_EXCLUDE "${arg_EXCLUDE}")
 endfunction()

@@ -3,11 +3,13 @@
 #include "content/cars/CarTemplates.h"
 #include "content/cars/parts/PartModelTemplates.h"
 #include "content/garages/GarageScenes.h"
+#include "content/shaders/CarPaintShader.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "content/ui/UiArt.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Sprite.h"
 
 #include <memory>
@@ -32,6 +34,11 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
     catalogue.AddAsset<Engine::Sprite>("GoldCoin", &UiArt::GoldCoin);
     catalogue.AddAsset<Engine::Sprite>("PremiumGem", &UiArt::PremiumGem);
     RegisterGarageScenes(catalogue);
+}
+
+void RegisterShaders(Engine::ShaderLibrary& shaders)
+{
+    shaders.Register(CarPaintShader::Source());
 }
 
 } // namespace Content

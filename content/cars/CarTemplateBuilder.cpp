@@ -12,6 +12,7 @@
 #include "content/cars/CarTrashModels.h"
 #include "content/cars/LitMaterial.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
+#include "content/shaders/CarPaintShader.h"
 #include "core/AppConstants.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/ShaderLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +94,7 @@ std::shared_ptr<Engine::Material> MaterialOf(ECarSurface surface, const CarPaint
 {
     const Cars::CarSurfaceLook look = Cars::CarSurfaceLooks::Of(surface);
     if (surface == ECarSurface::Paint) {
-        auto material = std::make_shared<Engine::Material>(Engine::ShaderLibrary::CarPaint);
+        auto material = std::make_shared<Engine::Material>(CarPaintShader::Name);
         material->SetName("CarPaint");
         material->SetColor("BaseColor", paint.PaintColor);
         material->SetFloat("BaseMetallic", paint.Metallic);

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 struct TextResourceState {
-    std::filesystem::path root = std::filesystem::path(DETAILER_SOURCE_DIR) / "content";
+    std::filesystem::path root; // unset: nothing is found
     std::map<std::string, std::optional<std::string>, std::less<>> overrides;
 };
 

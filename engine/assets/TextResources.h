@@ -13,7 +13,8 @@ public:
     // The whole text of the resource, or none when no such resource exists.
     static std::optional<std::string> Load(std::string_view name);
 
-    // Folder searched for resource files; defaults to the source tree's content/.
+    // Folder searched for resource files: the app sets it (the game's content folder); unset,
+    // no file is found.
     static void SetContentRoot(std::filesystem::path root);
     static const std::filesystem::path& ContentRoot();
 

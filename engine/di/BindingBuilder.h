@@ -1,8 +1,8 @@
 #pragma once
 // The fluent side of a binding statement:
-//   c.Bind<IWalletService>().To<WalletService>().AsSingle();
-//   c.BindInstance(material).WithId(EInjectedAssetId::FoamMaterial);
-//   c.Bind<AnalyticsManager>().AsSingle().NonLazy();
+//   c.Bind<IScoreService>().To<ScoreService>().AsSingle();
+//   c.BindInstance(material).WithId(EMaterialId::Highlight);
+//   c.Bind<StatsRecorder>().AsSingle().NonLazy();
 // A statement is complete at the next call on its container; calls on a builder after that are
 // logged and ignored.
 #include "engine/core/Component.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Dependency-injection container. Bindings map (contract type, id) to a provider; a request
 // that finds nothing here asks the parent (the app-wide container is the parent of a scene's,
-// a scene's the parent of a car's). Injection is method injection: see Injectable.h. Binding
-// statements (Bind, BindInstance) are completed by BindingBuilder.h, which their callers include.
+// a scene's the parent of those its object trees open). Injection is method injection: see
+// Injectable.h. Binding statements (Bind, BindInstance) are completed by BindingBuilder.h,
+// which their callers include.
 #include "engine/core/TypeName.h"
 #include "engine/di/BindingId.h"
 #include "engine/di/IInstaller.h"
@@ -151,7 +152,7 @@ private:
     };
     using Key = std::pair<std::type_index, std::string>;
 
-    // Names the object being injected in error messages ("... while injecting Car").
+    // Names the object being injected in error messages ("... while injecting Player").
     class InjectingScope {
     public:
         InjectingScope(DiContainer& c, const std::type_info& type) : _c(c) { _c._injecting.push_back(&type); }

@@ -1,8 +1,8 @@
 #pragma once
-// An installer that lives on an object of the tree (a car, a wheel) and references the
-// objects around it. Unless a SceneContext lists it, it opens a context for its subtree: when
-// the tree is injected, the installers on its object fill one child container, and that
-// subtree is injected from it (requests it cannot answer go to the outer container).
+// An installer that lives on an object of the tree and references the objects around it.
+// Unless a SceneContext lists it, it opens a context for its subtree: when the tree is
+// injected, the installers on its object fill one child container, and that subtree is
+// injected from it (requests it cannot answer go to the outer container).
 #include "engine/core/Component.h"
 #include "engine/di/IInstaller.h"
 

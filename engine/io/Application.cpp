@@ -12,6 +12,7 @@ struct ApplicationState {
     std::string overridePath;
     std::string resolvedPath;
     bool resolved = false;
+    std::string name = "app";
     std::string version = "1.0.0";
     bool quitRequested = false;
 };
@@ -34,10 +35,10 @@ std::string Application::DefaultPersistentDataPath()
 {
     // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/')
-        return WithoutTrailingSlash(dataHome) + "/detailer";
+        return WithoutTrailingSlash(dataHome) + "/" + name();
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
-        return WithoutTrailingSlash(home) + "/.local/share/detailer";
-    return "detailer-data";
+        return WithoutTrailingSlash(home) + "/.local/share/" + name();
+    return name() + "-data";
 }
 
 const std::string& Application::persistentDataPath()
@@ -57,6 +58,18 @@ void Application::SetPersistentDataPath(const std::string& path)
     ApplicationState& state = State();
     state.overridePath = WithoutTrailingSlash(path);
     state.resolved = false;
+}
+
+const std::string& Application::name()
+{
+    return State().name;
+}
+
+void Application::SetName(const std::string& name)
+{
+    ApplicationState& state = State();
+    state.name = name;
+    state.resolved = false; // the default folder follows the name
 }
 
 const std::string& Application::version()

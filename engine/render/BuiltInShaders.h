@@ -1,5 +1,5 @@
 #pragma once
-// The engine's own shaders: lit opaque, unlit, car paint, mask coverage, particles.
+// The engine's own shaders: lit opaque, unlit, mask coverage, particles.
 #include "engine/render/ShaderLibrary.h"
 
 #include <vector>

@@ -13,7 +13,7 @@ enum class RendererKind { Window, Headless, Null };
 class RendererFactory {
 public:
     static std::unique_ptr<IRenderer> Create(RendererKind kind, int screenWidth, int screenHeight,
-                                             const std::string& windowTitle = "detailer");
+                                             const std::string& windowTitle);
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 // GLSL ES 3.00 sources by shader name. Materials name their shader; the GLES backend compiles
-// a shader the first time something is drawn with it. Game code registers its own shaders
-// (the car-paint shader's extensions) next to the built-in ones.
+// a shader the first time something is drawn with it. The game registers its own shaders next
+// to the built-in ones (Register), usually built on StandardVertexSource and FragmentPrelude.
 //
 // Conventions every shader follows:
 // - attributes: layout(location = 0) a_Position, 1 a_Normal, 2 a_Tangent (vec4), 3 a_Color,
@@ -28,7 +28,6 @@ class ShaderLibrary {
 public:
     static constexpr const char* Lit = "Lit";           // _BaseColor, _BaseMap, _Metallic, _Smoothness
     static constexpr const char* Unlit = "Unlit";       // _BaseColor, _BaseMap, times vertex colour
-    static constexpr const char* CarPaint = "CarPaint"; // see BuiltInShaders.cpp
     static constexpr const char* MaskCoverage = "MaskCoverage"; // _Mask, _InvertMask, _Channel
     static constexpr const char* Particles = "Particles"; // instanced particles, see ParticleShader.h
 

@@ -1,6 +1,6 @@
 #pragma once
 // A small scene that shows the renderer works: a lit sphere and a textured quad, one camera,
-// one directional light. Used by `detailer --headless --screenshot out.png`.
+// one directional light, under the UI gallery and in render tests.
 #include <string>
 
 namespace Engine {

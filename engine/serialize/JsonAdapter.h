@@ -46,7 +46,7 @@ public:
 
     const std::string& Path() const { return _path; }
     const std::string& Detail() const { return _detail; }
-    // "at 'Garages.OwnedGarages[2].GarageId': expected a string, found a number"
+    // "at 'Shelves.Items[2].Id': expected a string, found a number"
     std::string Message() const;
 
 private:

@@ -2,15 +2,15 @@
 // The field list of a serialised record: each record names its fields once, in declared order,
 // and every reader, writer and field walk works from that one list.
 //
-//     struct WalletSaveData { int Gold = 0; int Premium = 0; };
-//     DETAILER_SERIALIZE(WalletSaveData, Gold, Premium)      // after the struct, same namespace
+//     struct Score { int Points = 0; int Lives = 0; };
+//     DETAILER_SERIALIZE(Score, Points, Lives)      // after the struct, same namespace
 //
 // or, inside the struct (a hidden friend, for nested or private-member records):
-//     DETAILER_SERIALIZE_INSIDE(WalletSaveData, Gold, Premium)
+//     DETAILER_SERIALIZE_INSIDE(Score, Points, Lives)
 //
 // A legacy member name accepted on read is declared next to the record:
-//     inline std::vector<Engine::Json::FieldAlias> DetailerAliases(Engine::Json::Tag<GameState>)
-//     { return {{"Contracts", "Achievements"}}; }
+//     inline std::vector<Engine::Json::FieldAlias> DetailerAliases(Engine::Json::Tag<Score>)
+//     { return {{"Points", "Hits"}}; }             // Points was saved as Hits
 #include <cstddef>
 #include <string_view>
 #include <tuple>

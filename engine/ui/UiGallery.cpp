@@ -54,7 +54,7 @@ void PaintCell(Texture2D& texture, int cell, int size, const Color& color, const
         }
 }
 
-// Eight icons in a row: like, premium, gold, a dot, a square, a triangle, star, video.
+// Eight icons in a row: a heart, a diamond, a coin, a dot, a square, a triangle, a star, a play sign.
 std::shared_ptr<SpriteSheet> MakeIconSheet()
 {
     constexpr int Size = 64;

@@ -1,7 +1,7 @@
 #pragma once
 // A scene that shows every UI widget over the renderer's test scene, so the toolkit can be
-// looked at: `detailer --ui-gallery` (the app runs the window) and `--ui-gallery --headless
-// --screenshot FILE`.
+// looked at: the app's `--ui-gallery` flag runs it in a window, or with `--headless --screenshot
+// FILE` writes it as a picture.
 #include <string>
 
 namespace Engine {

@@ -9,25 +9,29 @@ using namespace Engine;
 using TestSupport::ScopedEnv;
 using TestSupport::TempFolder;
 
-TEST(Application, DefaultPersistentFolderFollowsTheEnvironment)
+TEST(Application, DefaultPersistentFolderFollowsTheEnvironmentAndTheName)
 {
+    const std::string previousName = Application::name();
+    Application::SetName("sample");
     struct Case {
         const char* xdg;
         const char* home;
         std::string expected;
     };
     const Case cases[] = {
-        {"/data/xdg", "/home/p", "/data/xdg/detailer"},
-        {"/data/xdg/", "/home/p", "/data/xdg/detailer"},
-        {"relative/xdg", "/home/p", "/home/p/.local/share/detailer"},
-        {nullptr, "/home/p", "/home/p/.local/share/detailer"},
-        {"", "/home/p/", "/home/p/.local/share/detailer"},
+        {"/data/xdg", "/home/p", "/data/xdg/sample"},
+        {"/data/xdg/", "/home/p", "/data/xdg/sample"},
+        {"relative/xdg", "/home/p", "/home/p/.local/share/sample"},
+        {nullptr, "/home/p", "/home/p/.local/share/sample"},
+        {"", "/home/p/", "/home/p/.local/share/sample"},
+        {nullptr, nullptr, "sample-data"},
     };
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
         EXPECT_EQ(Application::DefaultPersistentDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
+    Application::SetName(previousName);
 }
 
 TEST(Application, OverriddenFolderIsCreatedOnFirstUse)

@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Rects, ReadPixelsClip,
 TEST(RendererFactory, GivesTheKindAskedForOrFallsBackWithAWarning)
 {
     LogCapture log;
-    std::unique_ptr<IRenderer> null = RendererFactory::Create(RendererKind::Null, 10, 20);
+    std::unique_ptr<IRenderer> null = RendererFactory::Create(RendererKind::Null, 10, 20, "factory test");
     EXPECT_EQ(null->backendName(), "null");
     EXPECT_EQ(null->screenHeight(), 20);
-    std::unique_ptr<IRenderer> headless = RendererFactory::Create(RendererKind::Headless, 10, 20);
+    std::unique_ptr<IRenderer> headless = RendererFactory::Create(RendererKind::Headless, 10, 20, "factory test");
     if (headless->backendName() == "null")
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     else

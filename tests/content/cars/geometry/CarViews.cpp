@@ -1,6 +1,8 @@
 #include "tests/content/cars/geometry/CarViews.h"
 
+#include "content/ContentCatalogue.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
+#include "content/shaders/CarPaintShader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -11,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenCapture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -40,7 +43,7 @@ std::shared_ptr<Engine::Material> MaterialFor(ECarSurface surface, Color paint)
 {
     const CarSurfaceLook look = CarSurfaceLooks::Of(surface);
     if (surface == ECarSurface::Paint) {
-        auto material = std::make_shared<Engine::Material>(Engine::ShaderLibrary::CarPaint);
+        auto material = std::make_shared<Engine::Material>(Content::CarPaintShader::Name);
         material->SetColor("BaseColor", paint);
         material->SetFloat("BaseMetallic", look.Metallic);
         material->SetFloat("BaseSmoothness", look.Smoothness);
@@ -155,7 +158,10 @@ std::optional<Engine::Image> RenderCarView(const CarModelGeometry& model, ECarVi
     if (Engine::GlesRenderer::CreateHeadless(1, 1, &error) == nullptr)
         return std::nullopt;
     if (!Engine::OffscreenCapture::RenderToPng(path, width, height, model.ModelId,
-                                               [&](Engine::World&) { Build(model, view, paint); }))
+                                               [&](Engine::World& world) {
+                                                   Content::RegisterShaders(world.GetSystem<Engine::RenderSystem>()->renderer().shaders());
+                                                   Build(model, view, paint);
+                                               }))
         return std::nullopt;
     return Engine::ImageCodec::ReadFile(path);
 }
