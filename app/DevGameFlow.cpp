@@ -11,6 +11,7 @@
 #include "core/signals/GameSignals.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/DetailingAppState.h"
+#include "core/states/JobCompletedAppState.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,8 @@ namespace App {
 
 namespace {
 
-// Finishes the current detailing stage a second after it was entered.
+// Plays the player's part that has no screen yet: finishes the current detailing stage a second
+// after it was entered, and takes the free delivery once the job-completed cards are open.
 class StageSkipper : public Engine::Component {
 public:
     Core::Installers::GameComposition* game = nullptr;
@@ -30,6 +32,13 @@ public:
     {
         Engine::DiContainer* main = game ? game->mainContainer() : nullptr;
         auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+        if (auto* completed = states ? dynamic_cast<Core::States::JobCompletedAppState*>(states->CurrentState()) : nullptr) {
+            if (completed->CanContinue()) {
+                Engine::Log::Info("[dev] taking the free delivery");
+                completed->OnDeliveryRequest(Career::EJobPriceType::Gold);
+            }
+            return;
+        }
         auto* detailing = states ? dynamic_cast<Core::States::DetailingAppState*>(states->CurrentState()) : nullptr;
         auto* stage = detailing && detailing->Ready() ? detailing->stateMachine().CurrentState : nullptr;
         if (stage != _stage) {

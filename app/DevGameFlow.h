@@ -2,7 +2,8 @@
 // Developer aids for the game flow while the screens that drive it are not there:
 // `--garage ID` owns and selects that garage before the first garage load, `--accept-job`
 // accepts the first world-map order through the facade once the start-up has ended, and
-// `--skip-stages` finishes each detailing stage a second after it begins.
+// `--skip-stages` finishes each detailing stage a second after it begins and takes the free
+// delivery of the finished job.
 #include <string>
 
 namespace Core::Installers {

@@ -113,7 +113,7 @@ Career::CompletedCameraAnimationController* BuildCarShow(Engine::Transform* slot
     camera->SetBlendIn(0.6f);
     auto* animation = cameraObject->AddComponent<Engine::Animation>();
     animation->AddClip(ShowClip("FrontSweep", Arc(5.6f, 1.3f, -50.0f, 50.0f, 8), 3.0f));
-    animation->AddClip(ShowClip("LowSidePass", {{-3.2f, 0.45f, 3.8f}, {-3.4f, 0.5f, 0.0f}, {-3.2f, 0.55f, -3.8f}}, 3.0f));
+    animation->AddClip(ShowClip("LowSidePass", {{-4.6f, 0.5f, 4.2f}, {-5.0f, 0.55f, 0.0f}, {-4.6f, 0.6f, -4.2f}}, 3.0f));
     animation->AddClip(ShowClip("HighRearOrbit", Arc(6.2f, 3.4f, 140.0f, 230.0f, 8), 3.2f));
     animation->AddClip(ShowClip("WheelCloseUp", {{2.6f, 0.5f, 2.8f}, {2.2f, 0.6f, 1.9f}, {2.4f, 0.9f, 0.6f}}, 2.6f));
     auto* controller = show->AddComponent<Career::CompletedCameraAnimationController>();

@@ -24,7 +24,9 @@ namespace Content {
 using namespace Engine::UiBuild;
 using Engine::Color;
 using Engine::Vector2;
+using PanelWidgets::Localize;
 using PanelWidgets::MakeButton;
+using PanelWidgets::MakeKeyButton;
 
 namespace {
 
@@ -49,14 +51,14 @@ UI::ManagedPanelRegistrationData Registration(const std::string& name, Build bui
 
 // A screen whose content joins later: its title and a close button.
 template <typename TPanel>
-UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::string& title)
+UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::string& titleKey)
 {
-    return Registration<TPanel>(name, [title](Engine::Transform* root, TPanel* panel) {
+    return Registration<TPanel>(name, [titleKey](Engine::Transform* root, TPanel* panel) {
         PanelWidgets::Dim(root, 0.75f);
         Engine::UiImage* card = PanelWidgets::Card("Card", root, {900.0f, 1200.0f});
-        Engine::Label* heading = Text("Title", card->transform(), title, 72.0f);
+        Engine::Label* heading = Localize(Text("Title", card->transform(), "", 72.0f), titleKey);
         Place(heading->gameObject(), {0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -110.0f});
-        Engine::Button* close = MakeButton("CloseButton", card->transform(), "Close", Grey, {0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 120.0f});
+        Engine::Button* close = MakeKeyButton("CloseButton", card->transform(), "button_close", Grey, {0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 120.0f});
         Engine::Ref<TPanel> self(panel);
         close->onClick().Add([self] {
             if (self) self->Hide();
@@ -69,12 +71,13 @@ void BuildMainPanel(Engine::Transform* root, UI::MainPanel* panel)
     Engine::UiImage* bar = Box("Bar", root, Color(0.08f, 0.09f, 0.12f, 0.88f));
     Place(bar->gameObject(), {0.5f, 0.0f}, {1080.0f, 200.0f}, {0.0f, 100.0f});
     const char* tabs[] = {"Map", "Studio", "Garage", "Tools", "Album"};
+    const char* tabKeys[] = {"hub_tab_map", "hub_tab_studio", "hub_tab_garage", "hub_tab_tools", "hub_tab_album"};
     for (int i = 0; i < 5; ++i) {
         Engine::UiImage* tab = Box(std::string("Tab") + tabs[i], bar->transform(), i == 2 ? Purple : Grey);
         Place(tab->gameObject(), {0.5f, 0.5f}, {190.0f, 150.0f}, {-420.0f + 210.0f * i, 0.0f});
-        Text("Label", tab->transform(), tabs[i], 38.0f)->rectTransform()->Stretch();
+        Localize(Text("Label", tab->transform(), "", 32.0f), tabKeys[i])->rectTransform()->Stretch();
     }
-    Engine::Button* detailing = MakeButton("DetailingButton", root, "Start detailing", Green, {0.5f, 0.0f}, {620.0f, 150.0f},
+    Engine::Button* detailing = MakeKeyButton("DetailingButton", root, "hub_start_detailing", Green, {0.5f, 0.0f}, {620.0f, 150.0f},
                                            {0.0f, 330.0f}, 56.0f);
     auto* button = detailing->gameObject()->AddComponent<UI::MainPanelButton>();
     button->SetButton(detailing, Vector2(0.0f, -600.0f));
@@ -88,9 +91,9 @@ void BuildWorldMapPanel(Engine::Transform* root, UI::WorldMapPanel* panel)
     Place(land->gameObject(), {0.5f, 0.5f}, {860.0f, 1300.0f}, {40.0f, -60.0f});
     Engine::UiImage* coast = Box("Coast", land->transform(), Color(0.86f, 0.8f, 0.56f, 1.0f));
     Place(coast->gameObject(), {0.0f, 0.5f}, {60.0f, 1300.0f}, {30.0f, 0.0f});
-    Engine::Label* title = Text("Title", root, "World map", 72.0f);
+    Engine::Label* title = Localize(Text("Title", root, "", 72.0f), "worldmap_title");
     Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -260.0f});
-    Engine::Button* back = MakeButton("BackButton", root, "Back", Grey, {0.0f, 1.0f}, {220.0f, 110.0f}, {150.0f, -260.0f});
+    Engine::Button* back = MakeKeyButton("BackButton", root, "button_back", Grey, {0.0f, 1.0f}, {220.0f, 110.0f}, {150.0f, -260.0f});
     Engine::Ref<UI::WorldMapPanel> self(panel);
     back->onClick().Add([self] {
         if (self && self->BackEnabled()) self->Hide();
@@ -102,15 +105,15 @@ void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* pane
 {
     PanelWidgets::Dim(root, 0.35f);
     Engine::UiImage* card = PanelWidgets::Card("Card", root, {980.0f, 1060.0f}, {0.0f, -260.0f});
-    Engine::Label* title = Text("Title", card->transform(), "Job completed!", 76.0f);
+    Engine::Label* title = Localize(Text("Title", card->transform(), "", 76.0f), "job_completed_title");
     Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -90.0f});
     Engine::Label* car = Text("CarName", card->transform(), "", 52.0f);
     Place(car->gameObject(), {0.5f, 1.0f}, {900.0f, 90.0f}, {0.0f, -200.0f});
-    Engine::Label* exp = Text("Exp", card->transform(), "+0 XP", 60.0f);
+    Engine::Label* exp = Text("Exp", card->transform(), "", 60.0f);
     Place(exp->gameObject(), {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -300.0f});
 
     Engine::GameObject* level = Placed("LevelWidget", card->transform(), {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -400.0f});
-    Engine::Label* levelLabel = Text("Level", level->transform(), "Level 1", 40.0f, Engine::TextAlignment::Left);
+    Engine::Label* levelLabel = Text("Level", level->transform(), "", 40.0f, Engine::TextAlignment::Left);
     Place(levelLabel->gameObject(), {0.0f, 0.5f}, {200.0f, 80.0f}, {100.0f, 0.0f});
     Engine::UiImage* track = Box("Track", level->transform(), Color(0.22f, 0.23f, 0.28f, 1.0f));
     Place(track->gameObject(), {1.0f, 0.5f}, {560.0f, 36.0f}, {-290.0f, 0.0f});
@@ -123,17 +126,17 @@ void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* pane
 
     Engine::Label* hint = Text("Hint", card->transform(), "", 40.0f);
     Place(hint->gameObject(), {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 400.0f});
-    auto cardButton = [&](const std::string& name, const std::string& text, const Color& color, float x) {
-        return MakeButton(name, card->transform(), text, color, {0.5f, 0.0f}, {290.0f, 260.0f}, {x, 200.0f}, 40.0f);
+    auto cardButton = [&](const std::string& name, const std::string& key, const Color& color, float x) {
+        return MakeKeyButton(name, card->transform(), key, color, {0.5f, 0.0f}, {290.0f, 260.0f}, {x, 200.0f}, 40.0f);
     };
     UI::JobCompletedPanel::Parts parts;
     parts.CarName = car;
     parts.Exp = exp;
     parts.Hint = hint;
     parts.LevelWidget = widget;
-    parts.FreeCard = cardButton("FreeDeliveryCard", "Free delivery", Grey, -310.0f);
-    parts.VideoCard = cardButton("VideoDeliveryCard", "Fast (ad)", Blue, 0.0f);
-    parts.PremiumCard = cardButton("PremiumDeliveryCard", "Instant", Purple, 310.0f);
+    parts.FreeCard = cardButton("FreeDeliveryCard", "delivery_free", Grey, -310.0f);
+    parts.VideoCard = cardButton("VideoDeliveryCard", "delivery_video", Blue, 0.0f);
+    parts.PremiumCard = cardButton("PremiumDeliveryCard", "job_completed_instant", Purple, 310.0f);
     panel->SetParts(parts);
 }
 
@@ -153,7 +156,7 @@ void BuildDetailingPanel(Engine::Transform* root, UI::DetailingPanel* panel)
     parts.ProgressFill = fill;
     parts.BackButton = MakeButton("BackButton", bar->transform(), "<", Grey, {0.0f, 0.0f}, {110.0f, 80.0f}, {80.0f, 50.0f}, 56.0f);
     parts.ChangeToolsButton =
-        MakeButton("ChangeToolsButton", bar->transform(), "Tools", Purple, {1.0f, 0.0f}, {150.0f, 80.0f}, {-100.0f, 50.0f}, 36.0f);
+        MakeKeyButton("ChangeToolsButton", bar->transform(), "hub_tab_tools", Purple, {1.0f, 0.0f}, {150.0f, 80.0f}, {-100.0f, 50.0f}, 36.0f);
     panel->SetParts(parts);
 }
 
@@ -161,9 +164,9 @@ void BuildNewToolsSetUnlockedPanel(Engine::Transform* root, UI::NewToolsSetUnloc
 {
     PanelWidgets::Dim(root);
     Engine::UiImage* card = PanelWidgets::Card("Card", root, {900.0f, 700.0f});
-    Engine::Label* title = Text("Title", card->transform(), "New tools!", 60.0f);
+    Engine::Label* title = Text("Title", card->transform(), "", 60.0f);
     Place(title->gameObject(), {0.5f, 1.0f}, {840.0f, 200.0f}, {0.0f, -200.0f});
-    panel->SetParts(title, MakeButton("ContinueButton", card->transform(), "Continue", Green, {0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}));
+    panel->SetParts(title, MakeKeyButton("ContinueButton", card->transform(), "button_continue", Green, {0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}));
 }
 
 void BuildNextPreviousButtonsPanel(Engine::Transform* root, UI::NextPreviousButtonsPanel*)
@@ -183,12 +186,12 @@ std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
         Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
         Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),
         Registration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),
-        Screen<UI::ContractsPanel>("ContractsPanel", "Contracts"),
-        Screen<UI::StudioPanel>("StudioPanel", "Studio"),
-        Screen<UI::ToolsPanel>("ToolsPanel", "Tools"),
-        Screen<UI::ToolsSkinsPanel>("ToolsSkinsPanel", "Tool skins"),
-        Screen<UI::CollectionsPanel>("CollectionsPanel", "Collections"),
-        Screen<UI::PremiumShopPanel>("PremiumShopPanel", "Shop"),
+        Screen<UI::ContractsPanel>("ContractsPanel", "contracts_title"),
+        Screen<UI::StudioPanel>("StudioPanel", "hub_tab_studio"),
+        Screen<UI::ToolsPanel>("ToolsPanel", "hub_tab_tools"),
+        Screen<UI::ToolsSkinsPanel>("ToolsSkinsPanel", "tool_skins_title"),
+        Screen<UI::CollectionsPanel>("CollectionsPanel", "collections_title"),
+        Screen<UI::PremiumShopPanel>("PremiumShopPanel", "shop_title"),
     };
 }
 

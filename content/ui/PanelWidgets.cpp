@@ -1,5 +1,7 @@
 #include "content/ui/PanelWidgets.h"
 
+#include "core/localization/LocalizedLabel.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiBuild.h"
 
 namespace Content::PanelWidgets {
@@ -16,6 +18,23 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
     auto* button = image->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(image);
     return button;
+}
+
+Engine::Button* MakeKeyButton(const std::string& name, Engine::Transform* parent, const std::string& key,
+                              const Engine::Color& color, Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset,
+                              float textSize)
+{
+    Engine::Button* button = MakeButton(name, parent, "", color, anchor, size, offset, textSize);
+    Localize(button->GetComponentInChildren<Engine::Label>(true), key);
+    return button;
+}
+
+Engine::Label* Localize(Engine::Label* label, const std::string& key)
+{
+    auto* localized = label->gameObject()->AddComponent<Localization::LocalizedLabel>();
+    localized->SetKey(key);
+    localized->SetLabel(label);
+    return label;
 }
 
 Engine::UiImage* Dim(Engine::Transform* parent, float alpha)

@@ -1,6 +1,9 @@
 #include "ui/hub/JobCompletedLevelWidget.h"
 
 #include "career/levels/LevelSystem.h"
+#include "core/localization/LabelLocalizationUtils.h"
+#include "core/localization/LabelTextTarget.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/di/DiContainer.h"
 #include "engine/core/Time.h"
@@ -34,7 +37,9 @@ float JobCompletedLevelWidget::FillOf(int level, int exp) const
 void JobCompletedLevelWidget::SetShown(int level, int exp)
 {
     _level = level;
-    if (_levelLabel) _levelLabel->SetText("Level " + std::to_string(level));
+    if (_levelLabel)
+        Localization::LabelLocalizationUtils::FormatLocalizedText(
+            *_levelLabel->gameObject()->GetOrAddComponent<Localization::LabelTextTarget>(), "playerlevel_text", level);
     if (_fill) _fill->SetFillAmount(FillOf(level, exp));
 }
 

@@ -1,12 +1,31 @@
 #include "ui/hub/JobCompletedPanel.h"
 
 #include "career/jobs/GameJob.h"
+#include "core/localization/LabelLocalizationUtils.h"
+#include "core/localization/LabelTextTarget.h"
 #include "core/localization/LocalizationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/core/Time.h"
 
 #include <string>
 
 namespace UI {
+
+namespace {
+
+// Shaped on the way in while the language is written right to left.
+Localization::ILocalizedTextTarget& Target(Engine::Label& label)
+{
+    return *label.gameObject()->GetOrAddComponent<Localization::LabelTextTarget>();
+}
+
+void ShowExp(Engine::Label* label, int exp)
+{
+    if (label) Localization::LabelLocalizationUtils::FormatLocalizedText(Target(*label), "job_completed_exp", exp);
+}
+
+} // namespace
 
 void JobCompletedPanel::SetParts(Parts parts)
 {
@@ -23,9 +42,9 @@ void JobCompletedPanel::Initialize(const Career::GameJob& job)
 {
     if (_parts.CarName) {
         const std::string name = Localization::LocalizationSystem::Get("car_" + job.Car.Id);
-        _parts.CarName->SetText(name.empty() ? job.Car.Id : name);
+        Localization::LabelLocalizationUtils::SetLocalizedText(Target(*_parts.CarName), name.empty() ? job.Car.Id : name);
     }
-    if (_parts.Exp) _parts.Exp->SetText("+0 XP");
+    ShowExp(_parts.Exp, 0);
     if (_parts.Hint) _parts.Hint->SetText("");
 }
 
@@ -33,15 +52,15 @@ Engine::Routine JobCompletedPanel::Co_AnimateExp(int exp)
 {
     constexpr float seconds = 0.8f;
     for (float t = 0.0f; t < seconds; t += Engine::Time::deltaTime()) {
-        if (_parts.Exp) _parts.Exp->SetText("+" + std::to_string(static_cast<int>(static_cast<float>(exp) * t / seconds)) + " XP");
+        ShowExp(_parts.Exp, static_cast<int>(static_cast<float>(exp) * t / seconds));
         co_await Engine::NextFrame();
     }
-    if (_parts.Exp) _parts.Exp->SetText("+" + std::to_string(exp) + " XP");
+    ShowExp(_parts.Exp, exp);
 }
 
 Engine::Routine JobCompletedPanel::Co_ShowContinueButton()
 {
-    if (_parts.Hint) _parts.Hint->SetText("Choose how the car goes home");
+    if (_parts.Hint) Localization::LabelLocalizationUtils::SetLocalizedTextUsingKey(Target(*_parts.Hint), "job_completed_choose_delivery");
     co_await Engine::WaitForSeconds(0.5f);
 }
 
