@@ -8,6 +8,8 @@ Engine::KeyCode ToEngineKey(EKeyCode key)
     switch (key) {
     case EKeyCode::Escape: return Engine::KeyCode::Escape;
     case EKeyCode::P: return Engine::KeyCode::P;
+    case EKeyCode::O: return Engine::KeyCode::O;
+    case EKeyCode::F1: return Engine::KeyCode::F1;
     }
     return Engine::KeyCode::None;
 }

@@ -3,7 +3,9 @@
 // key is released.
 namespace Core::UserInput {
 
-enum class EKeyCode { Escape, P };
+// P takes a screenshot; O and F1 open developer tools where they are placed.
+enum class EKeyCode { Escape, P, O, F1 };
+inline constexpr EKeyCode AllKeyCodes[] = {EKeyCode::Escape, EKeyCode::P, EKeyCode::O, EKeyCode::F1};
 
 class IKeyboard {
 public:

@@ -7,9 +7,11 @@
 #include "content/cars/CoverageCalculatorTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainScene.h"
+#include "core/devtools/DevToolsPanel.h"
 #include "core/installers/AssetsInstaller.h"
 #include "core/installers/BootInstaller.h"
 #include "core/installers/DataAssetsInstaller.h"
+#include "core/installers/GameServicesInstaller.h"
 #include "core/installers/GameSystemsInstaller.h"
 #include "core/installers/GlobalInstaller.h"
 #include "core/installers/MainInstaller.h"
@@ -135,7 +137,9 @@ void GameComposition::RegisterScenes()
             Content::MasksRatioOnScreenCalculatorTemplate(), Content::CarPaintableMaskRatioCalculatorTemplate());
         installers.Emplace<Career::CharactersInstaller>();
         installers.Emplace<GameSystemsInstaller>();
+        installers.Emplace<GameServicesInstaller>(_gameServicesScript);
         _main->Run();
+        if (_devTools) DevTools::DevToolsPanel::Place(_main->container(), nullptr);
     });
 }
 

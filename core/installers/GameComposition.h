@@ -8,6 +8,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/routines/Routine.h"
 #include "platform/consent/LocalConsentPlatform.h"
+#include "platform/gameservices/LocalGameServices.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,10 @@ public:
 
     // What the local consent platform plays (before Boot).
     void SetConsentScript(Platform::Consent::LocalConsentScript script) { _consentScript = std::move(script); }
+    // What the local game services play (before Boot).
+    void SetGameServicesScript(Platform::GameServices::LocalGameServicesScript script) { _gameServicesScript = script; }
+    // Places the developer panel in the main scene (before Boot).
+    void SetDevTools(bool devTools) { _devTools = devTools; }
 
     // The app-wide container: installed and started before any scene component runs.
     void StartProjectContext();
@@ -66,6 +71,8 @@ private:
 
     Engine::World& _world;
     Platform::Consent::LocalConsentScript _consentScript;
+    Platform::GameServices::LocalGameServicesScript _gameServicesScript;
+    bool _devTools = false;
     Engine::ProjectContext _project;
     Engine::Scene* _bootScene = nullptr;
     std::unique_ptr<Engine::SceneContext> _boot;

@@ -50,7 +50,7 @@ void SdkWindowsInputGate::Refresh() const
 
     _keysDown.clear();
     _keysUp.clear();
-    for (EKeyCode key : {EKeyCode::Escape, EKeyCode::P}) {
+    for (EKeyCode key : Core::UserInput::AllKeyCodes) {
         const int id = static_cast<int>(key);
         const Engine::KeyCode code = Core::UserInput::ToEngineKey(key);
         if (Engine::Input::GetKeyDown(code) && !up) _heldKeys.erase(id);
