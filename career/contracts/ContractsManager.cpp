@@ -36,6 +36,34 @@ ContractPageStatusPayload ContractsManager::RequestCurrentContractsPageStatus()
     return payload;
 }
 
+const ContractsPageInstance* ContractsManager::GetContractsPageInstance(const std::string& pageId)
+{
+    auto game = _persistent->GetInstance<Persistent::GameState>();
+    if (!game || !game->Contracts || !game->Contracts->ContractsPages) return nullptr;
+    for (const ContractsPageInstance& page : *game->Contracts->ContractsPages)
+        if (page.ContractPageId == pageId) return &page;
+    return nullptr;
+}
+
+bool ContractsManager::IsPageUnlocked(const std::string& pageId)
+{
+    const GarageInfo* garage = _garages ? _garages->GetByContractsPageId(pageId) : nullptr;
+    auto game = _persistent->GetInstance<Persistent::GameState>();
+    if (!garage || !game || !game->Garages || !game->Garages->OwnedGarages) return false;
+    for (const OwnedGarageInfo& owned : *game->Garages->OwnedGarages)
+        if (owned.GarageId == garage->Id) return true;
+    return false;
+}
+
+bool ContractsManager::IsPageCompleted(const std::string& pageId)
+{
+    const ContractsPageInstance* page = GetContractsPageInstance(pageId);
+    if (!page || !page->Contracts || page->Contracts->empty() || !IsPageUnlocked(pageId)) return false;
+    for (const ContractInstance& contract : *page->Contracts)
+        if (!contract.RewardClaimed) return false;
+    return true;
+}
+
 void ContractsManager::ReportProgress(EContractStatistic /*statistic*/, int /*amount*/) {}
 
 } // namespace Career

@@ -8,6 +8,7 @@
 #include "engine/di/Injectable.h"
 
 #include <memory>
+#include <string>
 
 namespace Persistent {
 class IPersistentManager;
@@ -25,6 +26,13 @@ public:
     // The special job that was accepted, while it is active and not completed.
     bool TryGetActiveSpecialJob(std::shared_ptr<GameJob>& job);
     ContractPageStatusPayload RequestCurrentContractsPageStatus();
+    // The saved page, or null.
+    const ContractsPageInstance* GetContractsPageInstance(const std::string& pageId);
+    // The garage that owns the page is owned.
+    bool IsPageUnlocked(const std::string& pageId);
+    // Unlocked, and every contract of the page claimed (a reward is claimed only once its
+    // conditions are met).
+    bool IsPageCompleted(const std::string& pageId);
     virtual void ReportProgress(EContractStatistic statistic, int amount);
 
 private:

@@ -1,5 +1,6 @@
 #include "career/storyquests/StoryQuestController.h"
 
+#include "career/storyquests/StoryQuestsState.h"
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,15 @@ int StoryQuestController::GetCurrentStep()
 {
     StoryQuestsState* state = State();
     return state ? state->ActiveQuestStep : 0;
+}
+
+bool StoryQuestController::IsQuestCompleted(const std::string& questId)
+{
+    const StoryQuestsState* state = State();
+    if (!state || !state->CompletedQuests) return false;
+    for (const std::string& completed : *state->CompletedQuests)
+        if (completed == questId) return true;
+    return false;
 }
 
 Engine::Routine StoryQuestController::Co_HandleNewLocation(Tutorial::EGameLocation /*location*/) { co_return; }

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "tutorial/EGameLocation.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,7 @@ public:
     // Null when no quest is active or its definition is missing.
     const StoryQuestDefinition* GetCurrentQuestDefinition();
     int GetCurrentStep();
+    bool IsQuestCompleted(const std::string& questId);
     // Plays the active quest's steps that target this location; ends at once when none does.
     Engine::Routine Co_HandleNewLocation(Tutorial::EGameLocation location);
 

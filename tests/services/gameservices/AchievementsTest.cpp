@@ -1,7 +1,12 @@
+#include "career/contracts/ContractsManager.h"
+#include "career/contracts/ContractsSystemState.h"
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/GaragesState.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/levels/LevelSystem.h"
+#include "career/storyquests/StoryQuestController.h"
+#include "career/storyquests/StoryQuestsState.h"
+#include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
 #include "core/signals/GarageSignals.h"
 #include "engine/di/BindingBuilder.h"
@@ -35,6 +40,13 @@ struct Entry {
     Entry& TargetLevel(int level) { return entry.TargetLevel = level, *this; }
     Entry& All(bool all) { return entry.All = all, *this; }
     Entry& Id(std::string id) { return entry.GoogleId = std::move(id), *this; }
+    Entry& Page(std::string page, int contract = 0)
+    {
+        entry.ContractsPageId = std::move(page);
+        entry.ContractIndex = contract;
+        return *this;
+    }
+    Entry& Quest(std::string quest) { return entry.StoryQuestId = std::move(quest), *this; }
     operator NativeAchievementEntry() const { return entry; } // NOLINT: reads as the entry
 
     NativeAchievementEntry entry;
@@ -56,6 +68,12 @@ protected:
         Container.Bind<Career::LevelSystem>().FromInstance(Levels);
         Container.Bind<Career::OwnedGaragesManager>().FromInstance(Owned);
         Container.Bind<Career::GaragesCollection>().FromInstance(Garages);
+        Garages.Garages[0].ContractsPageDefinition = "page";
+        _contracts = Create("ContractsManager")->AddComponent<Career::ContractsManager>();
+        _contracts->Inject(Container);
+        Container.Bind<Career::ContractsManager>().FromInstance(*_contracts);
+        StoryQuests.Inject(Container);
+        Container.Bind<Career::StoryQuestController>().FromInstance(StoryQuests);
         State().LevelSaveData.Level = 1;
     }
 
@@ -78,16 +96,34 @@ protected:
         return achievement;
     }
     std::vector<double> Progress() const { return Platform.ProgressOf("id"); }
+    // The saved contracts page "page": its iteration and which contracts are claimed.
+    Career::ContractsPageInstance& Page(int iteration, std::vector<bool> claimed)
+    {
+        State().Contracts = std::make_shared<Career::ContractsSystemState>();
+        State().Contracts->ContractsPages.emplace();
+        Career::ContractsPageInstance page;
+        page.ContractPageId = "page";
+        page.Iteration = iteration;
+        page.Contracts.emplace();
+        for (bool c : claimed) {
+            Career::ContractInstance contract;
+            contract.RewardClaimed = c;
+            page.Contracts->push_back(contract);
+        }
+        return State().Contracts->ContractsPages->emplace_back(std::move(page));
+    }
 
     CareerTesting::CareerTestWorld Career;
     GameServicesTesting::RecordingGameServices Platform;
     Career::LevelSystem Levels;
     Career::GaragesCollection Garages;
     Career::OwnedGaragesManager Owned;
+    Career::StoryQuestController StoryQuests;
     Engine::DiContainer Container;
 
 private:
     MobileAchievements* _mobile = nullptr;
+    Career::ContractsManager* _contracts = nullptr;
 };
 
 TEST_F(AchievementsTest, RatioKindsReportTheirShareOfTheTargetAtStartAndOnEachSignal)
@@ -167,6 +203,46 @@ TEST_F(AchievementsTest, GaragesCountAgainstTheCatalogueOrTheTargetAndAZeroTarge
     EXPECT_TRUE(Progress().empty());
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 2);
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Unlock garages achievement target value is zero!"));
+}
+
+TEST_F(AchievementsTest, CompletionKindsReportOnceTheirConditionHolds)
+{
+    OwnGarages(1);
+    Page(0, {true, false, false});
+    auto tree = Start(Entry("CompleteAchievementsTree").Page("page"));
+    auto special = Start(Entry("CompleteContractSpecialJob").Page("page", 1).Id("special"));
+    EXPECT_TRUE(Progress().empty()) << "one contract of three claimed";
+    EXPECT_TRUE(Platform.ProgressOf("special").empty());
+
+    Page(0, {true, true, false});
+    Career.Bus.Fire(Contracts::Signals::ContractSpecialJobCompletedSignal("page", 0, 1));
+    EXPECT_EQ(Platform.ProgressOf("special"), (std::vector<double>{100.0}));
+    Page(0, {true, true, true});
+    Career.Bus.Fire(Contracts::Signals::ContractsPageCompleteSignal("page", 0));
+    EXPECT_EQ(Progress(), (std::vector<double>{100.0}));
+    tree->Shutdown();
+    special->Shutdown();
+    Platform.Reports.clear();
+
+    // A page started over counts as done, and a completed achievement neither checks nor listens.
+    Page(1, {false, false, false});
+    auto again = Start(Entry("CompleteAchievementsTree").Page("page"));
+    EXPECT_EQ(Progress(), (std::vector<double>{100.0}));
+    again->Shutdown();
+    Platform.Reports.clear();
+    const int listeners = Career.Bus.SubscriberCount<Contracts::Signals::ContractsPageCompleteSignal>();
+    auto done = Start(Entry("CompleteAchievementsTree").Page("page"), true);
+    Career.Bus.Fire(Contracts::Signals::ContractsPageCompleteSignal("page", 1));
+    EXPECT_TRUE(Progress().empty());
+    EXPECT_EQ(Career.Bus.SubscriberCount<Contracts::Signals::ContractsPageCompleteSignal>(), listeners);
+    done->Shutdown();
+
+    State().StoryQuests = std::make_shared<Career::StoryQuestsState>();
+    auto quest = Start(Entry("CompleteStoryQuest").Quest("story_first_customer"));
+    State().StoryQuests->CompletedQuests->push_back("story_first_customer");
+    Career.Bus.Fire(Core::Signals::StoryQuestCompleted("story_first_customer"));
+    EXPECT_EQ(Progress(), (std::vector<double>{0.0, 100.0})) << "0 while open, then 100";
+    quest->Shutdown();
 }
 
 TEST_F(AchievementsTest, TheStartUpTiesLoadedAchievementsToAssetsAndStartsEveryAsset)
