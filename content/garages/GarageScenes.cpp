@@ -191,7 +191,7 @@ std::shared_ptr<Career::GarageSceneData> BuildSceneData(Engine::Transform* root)
     BuildWetGround(washBay->transform());
 
     // The hub's view: the wash bay from the front left, the shelves behind.
-    Engine::GameObject* hub = CameraAt("GarageView", root, {-4.2f, 2.5f, -7.4f}, {0.7f, 1.0f, 0.9f});
+    Engine::GameObject* hub = CameraAt("GarageView", root, {-4.2f, 2.5f, -7.4f}, {0.3f, 0.8f, 0.4f});
     auto* garageView = hub->AddComponent<Cameras::VirtualCameraStatic>();
     garageView->SetVirtualCamera(AddVirtualCamera(hub, 62.0f));
     data->GarageView = garageView;

@@ -1,5 +1,7 @@
 #include "ui/gameplay/DetailingPanel.h"
 
+#include "core/catalogues/ActivityIcons.h"
+#include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuild.h"
@@ -9,7 +11,7 @@
 namespace UI {
 
 namespace {
-// Short names on the strip's icons, in stage order.
+// Short names on the strip for a stage without a picture, in stage order.
 const char* StageShortName(Career::EGameJobStage stage)
 {
     static const char* names[] = {"Foam", "Wash", "Dirt", "Wipe", "Scr", "Whl", "Glass", "Win", "Lamp", "Mir",
@@ -20,6 +22,11 @@ const char* StageShortName(Career::EGameJobStage stage)
 constexpr float IconSize = 104.0f;
 constexpr float IconGap = 12.0f;
 } // namespace
+
+void DetailingPanel::Inject(Engine::DiContainer& container)
+{
+    _activityIcons = container.TryResolve<Core::Catalogues::ActivityIcons>();
+}
 
 void DetailingPanel::SetParts(Parts parts)
 {
@@ -42,7 +49,15 @@ void DetailingPanel::Initialize(const std::vector<Career::EGameJobStage>& stages
         Engine::UiImage* icon = Box("Stage" + std::to_string(i), _parts.StageStrip, Engine::Color::white());
         Place(icon->gameObject(), Engine::Vector2(0.5f, 0.5f), Engine::Vector2(IconSize, IconSize),
               Engine::Vector2(-width * 0.5f + IconSize * 0.5f + static_cast<float>(i) * (IconSize + IconGap), 0.0f));
-        Engine::Label* label = Text("Name", icon->transform(), StageShortName(stages[i]), 30.0f);
+        // The stage's picture where it has one: the strip then reads the same in every language.
+        const bool pictured = _activityIcons && stages[i] != Career::EGameJobStage::PrepareForSell;
+        if (pictured) {
+            Engine::UiImage* picture = Box("Picture", icon->transform(), Engine::Color::white());
+            picture->SetSprite(_activityIcons->Get(stages[i]));
+            Place(picture->gameObject(), Engine::Vector2(0.5f, 0.5f), Engine::Vector2(IconSize - 20.0f, IconSize - 20.0f),
+                  Engine::Vector2(0.0f, 0.0f));
+        }
+        Engine::Label* label = Text("Name", icon->transform(), pictured ? "" : StageShortName(stages[i]), 30.0f);
         label->rectTransform()->Stretch();
         auto* info = icon->gameObject()->AddComponent<DetailingStageInfo>();
         info->Setup(stages[i], icon, label);

@@ -4,6 +4,7 @@
 #include "career/jobs/EGameJobStage.h"
 #include "core/ui/APanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Injectable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "ui/gameplay/DetailingStageInfo.h"
@@ -11,10 +12,15 @@
 #include <functional>
 #include <vector>
 
+namespace Core::Catalogues {
+class ActivityIcons;
+} // namespace Core::Catalogues
+
 namespace UI {
 
-class DetailingPanel : public APanel {
+class DetailingPanel : public APanel, public Engine::IInjectable {
 public:
+    void Inject(Engine::DiContainer& container) override;
     struct Parts {
         Engine::Transform* StageStrip = nullptr;
         Engine::UiImage* ProgressFill = nullptr;
@@ -41,6 +47,7 @@ public:
 
 private:
     Parts _parts;
+    const Core::Catalogues::ActivityIcons* _activityIcons = nullptr;
     std::vector<Engine::Ref<DetailingStageInfo>> _stageInfos;
     std::function<void()> _backCallback;
     Engine::ScopedSubscription _backSubscription;
