@@ -1,9 +1,13 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace App {
 namespace {
+
+// Name and value in the usage text take this many columns, then two spaces and the help.
+constexpr std::size_t NameColumns = 17;
 
 bool ParseInt(const std::string& text, int& out)
 {
@@ -11,174 +15,141 @@ bool ParseInt(const std::string& text, int& out)
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+std::string WordList(const std::vector<std::string_view>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return text;
+}
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// Sets the flag's option from its value; the error when the value is not one the flag takes.
+std::string Apply(const Flag& flag, const std::string& value, AppOptions& options)
+{
+    const std::string name(flag.Name);
+    return std::visit(
+        Overloaded{
+            [&](const SwitchFlag& f) {
+                options.*f.Sets = true;
+                return std::string();
+            },
+            [&](const TextFlag& f) {
+                options.*f.Sets = value;
+                return std::string();
+            },
+            [&](const ChoiceFlag& f) {
+                if (std::find(f.Words.begin(), f.Words.end(), value) == f.Words.end())
+                    return name + " takes " + WordList(f.Words);
+                options.*f.Sets = value;
+                return std::string();
+            },
+            [&](const NumberFlag& f) {
+                int number = 0;
+                if (!ParseInt(value, number) || (f.Minimum && number < *f.Minimum))
+                    return name + " takes a whole number" + (f.Minimum ? " >= " + std::to_string(*f.Minimum) : "");
+                std::visit([&](auto member) { options.*member = number; }, f.Sets);
+                return std::string();
+            },
+        },
+        flag.Value);
+}
+
+const Flag* FindFlag(const std::string& arg)
+{
+    const auto& flags = Flags();
+    const auto it = std::find_if(flags.begin(), flags.end(), [&](const Flag& f) {
+        return arg == f.Name || (!f.ShortName.empty() && arg == f.ShortName);
+    });
+    return it == flags.end() ? nullptr : &*it;
+}
+
 } // namespace
+
+const std::vector<Flag>& Flags()
+{
+    using O = AppOptions;
+    static const std::vector<Flag> flags = {
+        {"--help", "", "show this text", SwitchFlag{&O::help}, "-h"},
+        {"--headless", "", "run without a window (offscreen rendering)", SwitchFlag{&O::headless}},
+        {"--frames", "N", "run N frames, then exit (headless default: 120)", NumberFlag{0, &O::frames}},
+        {"--data-dir", "DIR", "keep saves and settings in DIR", TextFlag{&O::dataDir}},
+        {"--content-dir", "DIR", "read the game's content from DIR (default: content beside the\nexecutable)",
+         TextFlag{&O::contentDir}},
+        {"--seed", "N", "seed the random generator", NumberFlag{std::nullopt, &O::seed}},
+        {"--screenshot", "FILE", "write the game's last frame to FILE (PNG) when the run ends", TextFlag{&O::screenshot}},
+        {"--ui-gallery", "", "show every UI widget", SwitchFlag{&O::uiGallery}},
+        {"--view-car", "ID", "show catalogue car ID on a floor (with --camera front|side|back|interior)",
+         TextFlag{&O::viewCar}},
+        {"--camera", "SIDE", "the car view's side: front (default), side, back or interior", TextFlag{&O::camera}},
+        {"--internet", "KIND", "reachability the game sees: none, carrier or lan (default lan)",
+         ChoiceFlag{{"none", "carrier", "lan"}, &O::internet}},
+        {"--deep-link", "URL", "start as if opened through this link", TextFlag{&O::deepLink}},
+        {"--memory-mb", "N", "system memory the game sees, in MB", NumberFlag{1, &O::memoryMB}},
+        {"--language", "NAME", "system language the game sees, e.g. German", TextFlag{&O::language}},
+        {"--consent", "SCRIPT",
+         "what the local consent platform plays: outside (default, no\ndialog), eu (dialogs), eu-accept, eu-deny, error, silent",
+         ChoiceFlag{{"outside", "eu", "eu-accept", "eu-deny", "error", "silent"}, &O::consent}},
+        {"--consent-window", "sample", "open the consent sample screen after the boot",
+         ChoiceFlag{{"sample"}, &O::consentWindow}},
+        {"--ads-config", "FILE",
+         "store FILE as the ads configuration backup (the game runs\noffline on it), e.g. content/dev/KestroOfflineConfig.json",
+         TextFlag{&O::adsConfig}},
+        {"--show-ad", "KIND", "ask for a rewarded or interstitial ad after the boot",
+         ChoiceFlag{{"rewarded", "interstitial"}, &O::showAd}},
+        {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
+        {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
+        {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins", SwitchFlag{&O::skipStages}},
+    };
+    return flags;
+}
 
 std::string UsageText()
 {
-    return "usage: detailer [flags]\n"
-           "  --help             show this text\n"
-           "  --headless         run without a window (offscreen rendering)\n"
-           "  --frames N         run N frames, then exit (headless default: 120)\n"
-           "  --data-dir DIR     keep saves and settings in DIR\n"
-           "  --content-dir DIR  read the game's content from DIR (default: content beside the executable)\n"
-           "  --seed N           seed the random generator\n"
-           "  --screenshot FILE  write the game's last frame to FILE (PNG) when the run ends\n"
-           "  --ui-gallery       show every UI widget\n"
-           "  --view-car ID      show catalogue car ID on a floor (with --camera front|side|back|interior)\n"
-           "  --internet KIND    reachability the game sees: none, carrier or lan (default lan)\n"
-           "  --deep-link URL    start as if opened through this link\n"
-           "  --memory-mb N      system memory the game sees, in MB\n"
-           "  --language NAME    system language the game sees, e.g. German\n"
-           "  --consent SCRIPT   what the local consent platform plays: outside (default, no\n"
-           "                     dialog), eu (dialogs), eu-accept, eu-deny, error, silent\n"
-           "  --consent-window sample  open the consent sample screen after the boot\n"
-           "  --ads-config FILE  store FILE as the ads configuration backup (the game runs\n"
-           "                     offline on it), e.g. content/dev/KestroOfflineConfig.json\n"
-           "  --show-ad KIND     ask for a rewarded or interstitial ad after the boot\n"
-           "  --garage ID        (dev) own and select this garage at start, e.g. garage_gaming\n"
-           "  --accept-job       (dev) accept the first world-map order once started\n"
-           "  --skip-stages      (dev) finish each detailing stage a second after it begins\n";
+    std::string text = "usage: detailer [flags]\n";
+    const std::string indent(2 + NameColumns + 2, ' ');
+    for (const Flag& flag : Flags()) {
+        std::string name(flag.Name);
+        if (!flag.Placeholder.empty())
+            name += " " + std::string(flag.Placeholder);
+        text += "  " + name + std::string(name.size() < NameColumns ? NameColumns - name.size() : 0, ' ') + "  ";
+        for (char c : flag.Help)
+            text += c == '\n' ? "\n" + indent : std::string(1, c);
+        text += "\n";
+    }
+    return text;
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args)
 {
     ParseResult result;
-    AppOptions& o = result.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* flag) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                result.error = std::string(flag) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--ui-gallery") {
-            o.uiGallery = true;
-        } else if (a == "--frames") {
-            const std::string* v = value("--frames");
-            if (!v)
-                return result;
-            if (!ParseInt(*v, o.frames) || o.frames < 0) {
-                result.error = "--frames takes a whole number >= 0";
-                return result;
-            }
-        } else if (a == "--seed") {
-            const std::string* v = value("--seed");
-            if (!v)
-                return result;
-            int seed = 0;
-            if (!ParseInt(*v, seed)) {
-                result.error = "--seed takes a whole number";
-                return result;
-            }
-            o.seed = seed;
-        } else if (a == "--data-dir") {
-            const std::string* v = value("--data-dir");
-            if (!v)
-                return result;
-            o.dataDir = *v;
-        } else if (a == "--content-dir") {
-            const std::string* v = value("--content-dir");
-            if (!v)
-                return result;
-            if (v->empty()) {
-                result.error = "--content-dir takes a folder";
-                return result;
-            }
-            o.contentDir = *v;
-        } else if (a == "--internet") {
-            const std::string* v = value("--internet");
-            if (!v)
-                return result;
-            if (*v != "none" && *v != "carrier" && *v != "lan") {
-                result.error = "--internet takes none, carrier or lan";
-                return result;
-            }
-            o.internet = *v;
-        } else if (a == "--deep-link") {
-            const std::string* v = value("--deep-link");
-            if (!v)
-                return result;
-            o.deepLink = *v;
-        } else if (a == "--memory-mb") {
-            const std::string* v = value("--memory-mb");
-            if (!v)
-                return result;
-            int megabytes = 0;
-            if (!ParseInt(*v, megabytes) || megabytes <= 0) {
-                result.error = "--memory-mb takes a whole number > 0";
-                return result;
-            }
-            o.memoryMB = megabytes;
-        } else if (a == "--language") {
-            const std::string* v = value("--language");
-            if (!v)
-                return result;
-            o.language = *v;
-        } else if (a == "--consent") {
-            const std::string* v = value("--consent");
-            if (!v)
-                return result;
-            if (*v != "outside" && *v != "eu" && *v != "eu-accept" && *v != "eu-deny" && *v != "error" && *v != "silent") {
-                result.error = "--consent takes outside, eu, eu-accept, eu-deny, error or silent";
-                return result;
-            }
-            o.consent = *v;
-        } else if (a == "--consent-window") {
-            const std::string* v = value("--consent-window");
-            if (!v)
-                return result;
-            if (*v != "sample") {
-                result.error = "--consent-window takes sample";
-                return result;
-            }
-            o.consentWindow = *v;
-        } else if (a == "--ads-config") {
-            const std::string* v = value("--ads-config");
-            if (!v)
-                return result;
-            if (v->empty()) {
-                result.error = "--ads-config takes a file";
-                return result;
-            }
-            o.adsConfig = *v;
-        } else if (a == "--show-ad") {
-            const std::string* v = value("--show-ad");
-            if (!v)
-                return result;
-            if (*v != "rewarded" && *v != "interstitial") {
-                result.error = "--show-ad takes rewarded or interstitial";
-                return result;
-            }
-            o.showAd = *v;
-        } else if (a == "--view-car" || a == "--camera") {
-            const std::string* v = value(a.c_str());
-            if (!v)
-                return result;
-            (a == "--view-car" ? o.viewCar : o.camera) = *v;
-        } else if (a == "--garage") {
-            const std::string* v = value("--garage");
-            if (!v)
-                return result;
-            o.garage = *v;
-        } else if (a == "--accept-job") {
-            o.acceptJob = true;
-        } else if (a == "--skip-stages") {
-            o.skipStages = true;
-        } else if (a == "--screenshot") {
-            const std::string* v = value("--screenshot");
-            if (!v)
-                return result;
-            o.screenshot = *v;
-        } else {
-            result.error = "unknown flag: " + a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Flag* flag = FindFlag(args[i]);
+        if (flag == nullptr) {
+            result.error = "unknown flag: " + args[i];
             return result;
         }
+        std::string value;
+        if (!std::holds_alternative<SwitchFlag>(flag->Value)) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(flag->Name) + " needs a value (" + std::string(flag->Placeholder) + ")";
+                return result;
+            }
+            value = args[++i];
+            // An empty value is as wrong as any other the flag does not take ("--data-dir ''"
+            // would otherwise fall back to the default folder without a word).
+            if (value.empty() && !std::holds_alternative<ChoiceFlag>(flag->Value)) {
+                result.error = std::string(flag->Name) + " needs a value (" + std::string(flag->Placeholder) + "), not an empty one";
+                return result;
+            }
+        }
+        result.error = Apply(*flag, value, result.options);
+        if (!result.error.empty())
+            return result;
     }
     return result;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Command-line flags of the detailer executable.
+// Command-line flags of the detailer executable. One table (Flags) holds, for every flag, its
+// name, its help line and the value it takes with the option it sets; the parser and the
+// usage text both read it.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace App {
@@ -31,6 +35,34 @@ struct AppOptions {
     bool acceptJob = false;       // accept the first world-map order once started
     bool skipStages = false;      // finish each detailing stage a second after it begins
 };
+
+// What a flag takes, and the option it sets. No flag takes an empty value.
+struct SwitchFlag {
+    bool AppOptions::*Sets; // to true
+};
+struct TextFlag {
+    std::string AppOptions::*Sets;
+};
+struct ChoiceFlag {
+    std::vector<std::string_view> Words;
+    std::string AppOptions::*Sets;
+};
+struct NumberFlag {
+    std::optional<int> Minimum; // a whole number, at least this when set
+    std::variant<int AppOptions::*, std::optional<int> AppOptions::*> Sets;
+};
+using FlagValue = std::variant<SwitchFlag, TextFlag, ChoiceFlag, NumberFlag>;
+
+struct Flag {
+    std::string_view Name;
+    std::string_view Placeholder; // the value's name in the usage text ("N", "DIR"); empty for a switch
+    std::string_view Help;        // "\n" goes on in an indented line
+    FlagValue Value;
+    std::string_view ShortName = {}; // "-h", or none
+};
+
+// In the order the usage text lists them.
+const std::vector<Flag>& Flags();
 
 struct ParseResult {
     AppOptions options;
