@@ -28,17 +28,24 @@ const std::vector<std::string>& VQJ_Usercentrics_Manager::EuCountryCodes()
     return codes;
 }
 
-Engine::Event<>& VQJ_Usercentrics_Manager::ConsentsChanged()
+namespace {
+
+Engine::Event<>& ConsentsChangedEvent()
 {
     static Engine::Event<> event;
     return event;
 }
 
-Engine::Event<>& VQJ_Usercentrics_Manager::InitializedWithError()
+Engine::Event<>& InitializedWithErrorEvent()
 {
     static Engine::Event<> event;
     return event;
 }
+
+} // namespace
+
+Engine::EventSink<> VQJ_Usercentrics_Manager::ConsentsChanged() { return ConsentsChangedEvent(); }
+Engine::EventSink<> VQJ_Usercentrics_Manager::InitializedWithError() { return InitializedWithErrorEvent(); }
 
 void VQJ_Usercentrics_Manager::LogThroughInstance(const std::string& text)
 {
@@ -51,8 +58,8 @@ void VQJ_Usercentrics_Manager::LogThroughInstance(const std::string& text)
 void VQJ_Usercentrics_Manager::ResetClassState()
 {
     _instance.Reset();
-    ConsentsChanged().Clear();
-    InitializedWithError().Clear();
+    ConsentsChangedEvent().Clear();
+    InitializedWithErrorEvent().Clear();
 }
 
 std::vector<ConsentApi> VQJ_Usercentrics_Manager::DefaultConsentApis()
@@ -155,7 +162,7 @@ void VQJ_Usercentrics_Manager::ErrorCallback(const std::string& message)
 {
     Log("Error on AutoInitialize " + message);
     _initializeResult = InitializeResult::Error;
-    InitializedWithError()();
+    InitializedWithErrorEvent()();
 }
 
 void VQJ_Usercentrics_Manager::UpdateIsEuPlayer()
@@ -257,7 +264,7 @@ void VQJ_Usercentrics_Manager::Notify()
 {
     Log("notify ConsentsChanged");
     if (autoFillSdkConsents) FillVqjStandardSdkConsents();
-    ConsentsChanged()();
+    ConsentsChangedEvent()();
 }
 
 bool VQJ_Usercentrics_Manager::GetConsent(const std::string& apiName, bool defaultValue)

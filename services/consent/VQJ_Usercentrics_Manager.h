@@ -31,8 +31,9 @@ public:
 
     // -- class-wide
     static VQJ_Usercentrics_Manager* Instance() { return _instance.get(); }
-    static Engine::Event<>& ConsentsChanged();
-    static Engine::Event<>& InitializedWithError();
+    // Raised by the live instance only.
+    static Engine::EventSink<> ConsentsChanged();
+    static Engine::EventSink<> InitializedWithError();
     // Through the live instance's Log; written plainly while there is none, so an early
     // consent push neither crashes nor goes unseen.
     static void LogThroughInstance(const std::string& text);

@@ -51,9 +51,9 @@ void Kestro::SetEnableInfoLogs(bool value) { Logger::SetEnableInfos(value); }
 bool Kestro::EnableErrorLogs() { return Logger::EnableErrors(); }
 void Kestro::SetEnableErrorLogs(bool value) { Logger::SetEnableErrors(value); }
 
-Engine::Event<bool>& Kestro::OnInitializationCompleted() { return Run().OnInitializationCompleted; }
-Engine::Event<>& Kestro::OnContentDownloaded() { return Run().OnContentDownloaded; }
-Engine::Event<>& Kestro::OnCrossPromoReady() { return Run().OnCrossPromoReady; }
+Engine::EventSink<bool> Kestro::OnInitializationCompleted() { return Run().OnInitializationCompleted; }
+Engine::EventSink<> Kestro::OnContentDownloaded() { return Run().OnContentDownloaded; }
+Engine::EventSink<> Kestro::OnCrossPromoReady() { return Run().OnCrossPromoReady; }
 
 Config::MetadataView Kestro::Metadata() { return Config::MetadataView(Run().Configuration.get()); }
 bool Kestro::IsContentManagerReady() { return Run().ContentManager != nullptr; }
@@ -95,10 +95,10 @@ void Kestro::OnDownloadConfigCompleted(const Config::DownloadConfigResult& resul
     if (Config::ConfigurationParser::Parse(result.ConfigurationJson, *state.Configuration)) {
         state.AdsNetworksSystem = std::make_unique<AdsNetworks::AdsNetworksSystem>(state.Configuration->AdsNetworks, Metadata());
         state.ContentManager = std::make_unique<Content::ContentManager>(state.Configuration->Content);
-        state.ContentManager->OnContentDownloaded.Add([&state] { state.OnContentDownloaded(); });
+        state.ContentManager->OnContentDownloaded().Add([&state] { state.OnContentDownloaded(); });
         state.CrossPromoManager = std::make_unique<CrossPromo::CrossPromoManager>();
-        state.CrossPromoManager->OnInitialized.Add([&state] { state.OnCrossPromoReady(); });
-        state.ContentManager->OnContentDownloaded.Add(
+        state.CrossPromoManager->OnInitialized().Add([&state] { state.OnCrossPromoReady(); });
+        state.ContentManager->OnContentDownloaded().Add(
             [&state] { state.CrossPromoManager->FeedWithAssets(state.ContentManager->GetAllAssets()); });
         state.ContentManager->Process();
         Logger::Info("successfully initialized");

@@ -74,9 +74,10 @@ public:
     // The configuration's application key; empty while there is none.
     static std::string AppKey();
 
-    static Engine::Event<bool>& OnInitializationCompleted();
-    static Engine::Event<>& OnContentDownloaded();
-    static Engine::Event<>& OnCrossPromoReady();
+    // Raised by the SDK only.
+    static Engine::EventSink<bool> OnInitializationCompleted();
+    static Engine::EventSink<> OnContentDownloaded();
+    static Engine::EventSink<> OnCrossPromoReady();
 
     // The configuration downloader's result; raised frames after Initialize.
     static void OnDownloadConfigCompleted(const Config::DownloadConfigResult& result);

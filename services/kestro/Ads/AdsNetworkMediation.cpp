@@ -19,7 +19,7 @@ Platform::Ads::IMediationSdk* Sdk() { return Run().Sdk.get(); }
 
 } // namespace
 
-Engine::Event<>& AdsNetworkMediation::OnFinishedSdkInitialization() { return Run().OnFinishedSdkInitialization; }
+Engine::EventSink<> AdsNetworkMediation::OnFinishedSdkInitialization() { return Run().OnFinishedSdkInitialization; }
 
 void AdsNetworkMediation::SetIdForAdUnit(AdsUnits unit, const std::string& id)
 {

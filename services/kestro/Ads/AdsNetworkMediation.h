@@ -35,7 +35,7 @@ public:
     static void OverrideSdkKey(const std::string& key);
     static const std::string& SdkKey();
     static void SetSdk(std::shared_ptr<Platform::Ads::IMediationSdk> sdk);
-    static Engine::Event<>& OnFinishedSdkInitialization();
+    static Engine::EventSink<> OnFinishedSdkInitialization(); // raised by the adapter only
 
     void Initialize() override;
     std::string_view FullTypeName() const override { return TypeName; }

@@ -16,7 +16,7 @@ ConfigurationDownloader::State& Run() { return KestroRuntime::Current().ConfigDo
 
 } // namespace
 
-Engine::Event<const DownloadConfigResult&>& ConfigurationDownloader::OnDownloadConfigCompleted()
+Engine::EventSink<const DownloadConfigResult&> ConfigurationDownloader::OnDownloadConfigCompleted()
 {
     return Run().OnDownloadConfigCompleted;
 }
@@ -29,7 +29,7 @@ void ConfigurationDownloader::Download(const std::string& appKey)
 void ConfigurationDownloader::DownloadFromUrl(const std::string& url)
 {
     auto* downloader = Kestro::DataDownloader();
-    Run().DownloaderSubscription = downloader->OnDataDownloadCompleted.Add(&ConfigurationDownloader::OnDownloadCompleted);
+    Run().DownloaderSubscription = downloader->OnDataDownloadCompleted().Add(&ConfigurationDownloader::OnDownloadCompleted);
     downloader->Download(ConfigDataId, url);
 }
 

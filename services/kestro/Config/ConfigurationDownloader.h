@@ -24,7 +24,7 @@ public:
         Engine::ScopedSubscription DownloaderSubscription;
     };
 
-    static Engine::Event<const DownloadConfigResult&>& OnDownloadConfigCompleted();
+    static Engine::EventSink<const DownloadConfigResult&> OnDownloadConfigCompleted(); // raised by the downloader only
 
     // The URL is built from the configuration URL template and the application key.
     static void Download(const std::string& appKey);

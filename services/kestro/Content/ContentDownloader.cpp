@@ -11,7 +11,7 @@ namespace kestro::Content {
 using Utils::Logger;
 
 ContentDownloader::ContentDownloader()
-    : _subscription(Kestro::DataDownloader()->OnDataDownloadCompleted.Add(this, &ContentDownloader::OnDownloadedData))
+    : _subscription(Kestro::DataDownloader()->OnDataDownloadCompleted().Add(this, &ContentDownloader::OnDownloadedData))
 {
 }
 
@@ -23,7 +23,7 @@ ContentAsset ContentDownloader::CreateContentAsset(const Config::ContentEntry& e
 void ContentDownloader::DownloadAsset(const Config::ContentEntry& entry)
 {
     if (entry.Type == Config::ContentType::Video) {
-        OnAssetDownloadCompleted(CreateContentAsset(entry, std::nullopt), true);
+        _onAssetDownloadCompleted(CreateContentAsset(entry, std::nullopt), true);
         return;
     }
     _downloadingContent.push_back(entry);
@@ -39,12 +39,12 @@ void ContentDownloader::OnDownloadedData(const Utils::DownloadedData& data)
         return;
     if (!data.Success) {
         Logger::Error("Failed while downloading file");
-        OnAssetDownloadCompleted(ContentAsset{}, false);
+        _onAssetDownloadCompleted(ContentAsset{}, false);
         return;
     }
     const std::size_t count = data.Data ? data.Data->size() : 0;
     Logger::Info("Downloaded " + std::to_string(count) + " bytes");
-    OnAssetDownloadCompleted(CreateContentAsset(*it, data.Data), true);
+    _onAssetDownloadCompleted(CreateContentAsset(*it, data.Data), true);
 }
 
 } // namespace kestro::Content

@@ -20,11 +20,12 @@ public:
     void DownloadAsset(const Config::ContentEntry& entry);
     static ContentAsset CreateContentAsset(const Config::ContentEntry& entry, std::optional<std::vector<std::uint8_t>> data);
 
-    Engine::Event<const ContentAsset&, bool> OnAssetDownloadCompleted;
+    Engine::EventSink<const ContentAsset&, bool> OnAssetDownloadCompleted() { return _onAssetDownloadCompleted; }
 
 private:
     void OnDownloadedData(const Utils::DownloadedData& data);
 
+    Engine::Event<const ContentAsset&, bool> _onAssetDownloadCompleted;
     std::vector<Config::ContentEntry> _downloadingContent;
     Engine::ScopedSubscription _subscription;
 };

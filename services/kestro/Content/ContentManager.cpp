@@ -11,14 +11,14 @@ ContentManager::ContentManager(std::optional<std::vector<Config::ContentEntry>> 
       _downloader(std::make_unique<ContentDownloader>()),
       _localContent(std::make_unique<LocalContent>())
 {
-    OnContentDownloaded.Add([this] { _isReady = true; });
+    _onContentDownloaded.Add([this] { _isReady = true; });
 }
 
 void ContentManager::Process()
 {
     _localContent->UpdateAssetsExistance(_content);
     if (!_content) {
-        OnContentDownloaded();
+        _onContentDownloaded();
         return;
     }
     std::vector<Config::ContentEntry> toDownload;
@@ -31,12 +31,12 @@ void ContentManager::Process()
             _localContent->UpdateAssetMetadata(entry);
     }
     if (toDownload.empty()) {
-        OnContentDownloaded();
+        _onContentDownloaded();
         return;
     }
     _assetsToDownloadCount = static_cast<int>(toDownload.size());
     Utils::Logger::Info("Downloading " + std::to_string(_assetsToDownloadCount));
-    _downloader->OnAssetDownloadCompleted.Add(this, &ContentManager::OnAssetDownloadCompleted);
+    _downloader->OnAssetDownloadCompleted().Add(this, &ContentManager::OnAssetDownloadCompleted);
     for (const auto& entry : toDownload)
         _downloader->DownloadAsset(entry);
 }
@@ -47,7 +47,7 @@ void ContentManager::OnAssetDownloadCompleted(const ContentAsset& asset, bool su
     if (success)
         _localContent->SaveAsset(asset);
     if (--_assetsToDownloadCount == 0)
-        OnContentDownloaded();
+        _onContentDownloaded();
 }
 
 } // namespace kestro::Content

@@ -23,11 +23,12 @@ public:
     std::vector<ContentAsset> GetAllAssets() const { return _localContent->GetAllAssets(); }
 
     bool IsReady() const { return _isReady; }
-    Engine::Event<> OnContentDownloaded;
+    Engine::EventSink<> OnContentDownloaded() { return _onContentDownloaded; }
 
 private:
     void OnAssetDownloadCompleted(const ContentAsset& asset, bool success);
 
+    Engine::Event<> _onContentDownloaded;
     std::optional<std::vector<Config::ContentEntry>> _content;
     std::unique_ptr<ContentDownloader> _downloader;
     std::unique_ptr<LocalContent> _localContent;

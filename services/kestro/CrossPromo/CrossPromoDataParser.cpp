@@ -20,7 +20,7 @@ void CrossPromoDataParser::Parse(const Content::ContentAsset& asset)
     } else {
         return;
     }
-    OnFinishedParsing(data);
+    _onFinishedParsing(data);
 }
 
 } // namespace kestro::CrossPromo

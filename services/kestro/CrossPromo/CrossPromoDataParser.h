@@ -13,7 +13,10 @@ public:
     // decode); other types raise nothing.
     void Parse(const Content::ContentAsset& asset);
 
-    Engine::Event<std::shared_ptr<CrossPromoData>> OnFinishedParsing;
+    Engine::EventSink<std::shared_ptr<CrossPromoData>> OnFinishedParsing() { return _onFinishedParsing; }
+
+private:
+    Engine::Event<std::shared_ptr<CrossPromoData>> _onFinishedParsing;
 };
 
 } // namespace kestro::CrossPromo

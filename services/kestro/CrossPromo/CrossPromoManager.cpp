@@ -30,7 +30,7 @@ void CrossPromoManager::FeedWithAssets(const std::vector<Content::ContentAsset>&
         if (still != assets.end() && still->Type == Config::ContentType::Image)
             _currentPromoData->StaticFrame = DecodeStillPicture(still->Bytes);
     }
-    OnInitialized();
+    _onInitialized();
 }
 
 std::shared_ptr<CrossPromoData> CrossPromoManager::GetPromoData()

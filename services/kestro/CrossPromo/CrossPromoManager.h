@@ -20,11 +20,12 @@ public:
     void CrossPromoAdClicked(const std::shared_ptr<CrossPromoData>& data);
 
     bool Ready() const { return _currentPromoData != nullptr; }
-    Engine::Event<> OnInitialized;
+    Engine::EventSink<> OnInitialized() { return _onInitialized; }
 
 private:
     std::shared_ptr<CrossPromoData> _currentPromoData;
     std::vector<Content::ContentAsset> _assets;
+    Engine::Event<> _onInitialized;
 };
 
 } // namespace kestro::CrossPromo

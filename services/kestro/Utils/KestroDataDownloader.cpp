@@ -27,7 +27,7 @@ Engine::Routine KestroDataDownloader::GetData(std::string dataId, std::string ur
         Engine::WaitUntil finished([response] { return response->has_value(); });
         co_await finished;
     }
-    OnDataDownloadCompleted(ToDownloadedData(dataId, *response));
+    _onDataDownloadCompleted(ToDownloadedData(dataId, *response));
 }
 
 DownloadedData KestroDataDownloader::ToDownloadedData(const std::string& dataId, const std::optional<Engine::HttpResponse>& response)

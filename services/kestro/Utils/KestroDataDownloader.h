@@ -20,10 +20,12 @@ public:
     void Download(const std::string& dataId, const std::string& url);
     Engine::Routine GetData(std::string dataId, std::string url);
 
-    Engine::Event<const DownloadedData&> OnDataDownloadCompleted;
+    Engine::EventSink<const DownloadedData&> OnDataDownloadCompleted() { return _onDataDownloadCompleted; }
 
 private:
     static DownloadedData ToDownloadedData(const std::string& dataId, const std::optional<Engine::HttpResponse>& response);
+
+    Engine::Event<const DownloadedData&> _onDataDownloadCompleted;
 };
 
 } // namespace kestro::Utils

@@ -3,6 +3,7 @@
 #include "core/boot/IMainSceneLoader.h"
 #include "engine/io/Device.h"
 #include "services/consent/VQJ_Usercentrics_Manager.h"
+#include "tests/services/consent/ConsentTestSupport.h"
 #include "tests/support/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,21 @@ protected:
     bool Activated() const { return loader.operation->allowSceneActivation(); }
     void Loaded() { loader.operation->SetProgress(SceneLoadOperation::HeldProgress); }
 
+    // The consent wrapper started on a platform the test answers for; the wrapper raises its
+    // events when the platform reports consents or fails to start.
+    void StartConsent()
+    {
+        auto* consent = Create("Usercentrics")->AddComponent<VQJ_Usercentrics_Manager>();
+        consent->autoFillSdkConsents = false; // no outside SDKs here
+        consent->SetPlatform(&platform);
+        Step();
+        ASSERT_EQ(platform.initializeCalls, 1);
+    }
+    void ConsentsReported() { platform.OnConsentUpdated({}); }
+    void ConsentStartFailed() { platform.errorCallback("no network"); }
+
+    ConsentTesting::FakeConsentPlatform platform;
+
     RecordingLoadingTasks tasks;
     ManualSceneLoader loader;
     Bootstrap* bootstrap = nullptr;
@@ -84,18 +100,19 @@ TEST_F(BootstrapTest, OfflineTheMainSceneActivatesAsSoonAsItIsLoaded)
 
 TEST_F(BootstrapTest, OnlineActivationWaitsForBothTheLoadAndTheConsentReport)
 {
+    StartConsent();
     for (bool consentFirst : {true, false}) {
         SCOPED_TRACE(consentFirst ? "consent before the load" : "consent after the load");
         loader.loads = 0;
         StartBoot(Engine::InternetReachability::ReachableViaLocalArea);
         EXPECT_FALSE(bootstrap->gdprCompleted);
         Step(5);
-        if (consentFirst) VQJ_Usercentrics_Manager::ConsentsChanged()();
+        if (consentFirst) ConsentsReported();
         else Loaded();
         Step(5);
         EXPECT_FALSE(Activated());
         if (consentFirst) Loaded();
-        else VQJ_Usercentrics_Manager::ConsentsChanged()();
+        else ConsentsReported();
         Step();
         EXPECT_TRUE(Activated());
         EXPECT_EQ(VQJ_Usercentrics_Manager::ConsentsChanged().Count(), 0) << "the handler is removed";
@@ -106,11 +123,12 @@ TEST_F(BootstrapTest, OnlineActivationWaitsForBothTheLoadAndTheConsentReport)
 
 TEST_F(BootstrapTest, AConsentStartErrorEndsTheWait)
 {
+    StartConsent();
     StartBoot(Engine::InternetReachability::ReachableViaCarrier);
     Loaded();
     Step(3);
     EXPECT_FALSE(Activated());
-    VQJ_Usercentrics_Manager::InitializedWithError()();
+    ConsentStartFailed();
     Step();
     EXPECT_TRUE(Activated());
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "[Bootstrap] the consent platform failed to start; loading without consents"));

@@ -47,7 +47,7 @@ protected:
     int RunPass(ContentManager& manager)
     {
         int raised = 0;
-        manager.OnContentDownloaded.Add([&] { ++raised; });
+        manager.OnContentDownloaded().Add([&] { ++raised; });
         manager.Process();
         RunUntil([&] { return manager.IsReady(); }, 20);
         Step(3);
@@ -61,7 +61,7 @@ TEST_F(ContentCache, VideosCompleteInsideProcessWithoutDownloads)
 {
     ContentManager manager(std::vector<ContentEntry>{Video("crosspromo_a"), Video("crosspromo_b")});
     int raised = 0;
-    manager.OnContentDownloaded.Add([&] { ++raised; });
+    manager.OnContentDownloaded().Add([&] { ++raised; });
     manager.Process();
     EXPECT_TRUE(manager.IsReady());
     EXPECT_EQ(raised, 1);

@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<CrossPromoManager> Run(const std::vector<ContentAsset>& assets)
     {
         auto manager = std::make_unique<CrossPromoManager>();
-        manager->OnInitialized.Add([this] { ++initialized; });
+        manager->OnInitialized().Add([this] { ++initialized; });
         manager->FeedWithAssets(assets);
         return manager;
     }
@@ -145,7 +145,7 @@ TEST_F(CrossPromoTest, ParserDecodesPicturesAndSkipsOtherTypes)
 {
     CrossPromoDataParser parser;
     std::vector<std::shared_ptr<CrossPromoData>> parsed;
-    parser.OnFinishedParsing.Add([&](std::shared_ptr<CrossPromoData> data) { parsed.push_back(data); });
+    parser.OnFinishedParsing().Add([&](std::shared_ptr<CrossPromoData> data) { parsed.push_back(data); });
     parser.Parse({"pic", ContentType::Image, "p.png", Png(1, 1), 1, 1, "", 0, 0});
     parser.Parse({"bad", ContentType::Image, "b.png", std::vector<std::uint8_t>{0}, 1, 1, "", 0, 0});
     parser.Parse({"gif", ContentType::Gif, "g.gif", std::nullopt, 1, 1, "", 0, 0});

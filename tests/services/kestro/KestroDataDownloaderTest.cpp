@@ -20,7 +20,7 @@ class KestroDataDownloaderTest : public KestroFixture {
 protected:
     KestroDataDownloaderTest()
     {
-        Kestro::DataDownloader()->OnDataDownloadCompleted.Add([this](const DownloadedData& data) { finished.push_back(data); });
+        Kestro::DataDownloader()->OnDataDownloadCompleted().Add([this](const DownloadedData& data) { finished.push_back(data); });
     }
     std::vector<DownloadedData> finished;
 };
@@ -67,7 +67,7 @@ protected:
     {
         KestroTesting::ResetSdk();
         world().AddSystem(std::make_unique<Engine::Http>());
-        Kestro::DataDownloader()->OnDataDownloadCompleted.Add([this](const DownloadedData& data) { finished.push_back(data); });
+        Kestro::DataDownloader()->OnDataDownloadCompleted().Add([this](const DownloadedData& data) { finished.push_back(data); });
     }
     ~KestroDataDownloaderLoopback() override { KestroTesting::ResetSdk(); }
 
