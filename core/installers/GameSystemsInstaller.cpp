@@ -36,6 +36,8 @@
 #include "core/haptics/VibrationsManager.h"
 #include "core/settings/GameSettingsManager.h"
 #include "detailing/tools/ToolsSettings.h"
+#include "detailing/tools/ToolSkinsRewards.h"
+#include "detailing/tools/ToolsSkinsRegistry.h"
 #include "detailing/tools/ToolsSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/BindingBuilder.h"
@@ -107,7 +109,10 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 
     container.Bind<Detailing::Tools::ToolsSystem>().FromNewObject().AsSingle();
     container.BindInstance(std::make_shared<Detailing::Tools::ToolsSettings>(Detailing::Tools::ToolsSettings::Load()));
+    container.BindInstance(
+        std::make_shared<Detailing::Tools::ToolsSkinsRegistry>(Detailing::Tools::ToolsSkinsRegistry::Load()));
     container.Bind<Detailing::Tools::ToolsSkinsManager>().FromNewObject("ToolsSkinsManager").AsSingle();
+    container.Bind<Career::IToolSkinsRewards>().To<Detailing::Tools::ToolSkinsRewards>().AsSingle();
     container.Bind<Detailing::Tools::ToolsManager>().FromNewObject("ToolsManager").AsSingle();
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();

@@ -1,5 +1,6 @@
 #pragma once
 // The tool kinds that carry a skin.
+#include <string>
 
 namespace Detailing::Tools {
 
@@ -15,5 +16,10 @@ enum class EDetailingTool {
     Vacuum = 8,
     TrashCan = 9,
 };
+
+inline constexpr int DetailingToolCount = 10;
+
+// The value's name; a value outside the list reads as its number.
+std::string ToString(EDetailingTool tool);
 
 } // namespace Detailing::Tools

@@ -8,26 +8,6 @@
 
 namespace Detailing::Tools {
 
-namespace {
-
-std::string_view ToolName(EDetailingTool tool)
-{
-    switch (tool) {
-    case EDetailingTool::FoamGun: return "FoamGun";
-    case EDetailingTool::PressureWasher: return "PressureWasher";
-    case EDetailingTool::Cloth: return "Cloth";
-    case EDetailingTool::Brush: return "Brush";
-    case EDetailingTool::Sandpaper: return "Sandpaper";
-    case EDetailingTool::Polisher: return "Polisher";
-    case EDetailingTool::Lamp: return "Lamp";
-    case EDetailingTool::Spray: return "Spray";
-    case EDetailingTool::Vacuum: return "Vacuum";
-    case EDetailingTool::TrashCan: return "TrashCan";
-    }
-    return {};
-}
-
-} // namespace
 
 bool ToolsSkinsState::IsUnlocked(std::string_view id) const
 {
@@ -56,9 +36,7 @@ void ToolsSkinsState::UnlockBundle(EToolSkinBundle bundle)
 
 void ToolsSkinsState::SetSelectedId(EDetailingTool tool, const std::string& id)
 {
-    std::string toolText(ToolName(tool));
-    if (toolText.empty()) toolText = std::to_string(static_cast<int>(tool));
-    Engine::Log::Info(Engine::Format("Select {0}, {1}", id, toolText));
+    Engine::Log::Info(Engine::Format("Select {0}, {1}", id, ToString(tool)));
     if (std::string* field = SelectedField(tool)) *field = id;
 }
 
