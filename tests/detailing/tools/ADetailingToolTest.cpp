@@ -172,10 +172,10 @@ protected:
 
 TEST_F(AimingTest, TheRayGoesThroughThePointAboveTheFinger)
 {
-    Press(0.5f, 0.3f);
+    Press(0.5f, 0.4f);
     Step();
     const Engine::Ray ray = tool->GetRay();
-    const Engine::Ray expected = camera->ViewportPointToRay({0.5f, 0.45f, 0.0f});
+    const Engine::Ray expected = camera->ViewportPointToRay({0.5f, 0.55f, 0.0f});
     EXPECT_NEAR(ray.direction.y, expected.direction.y, 1e-5f);
     EXPECT_GT(ray.direction.y, 0.0f);
 

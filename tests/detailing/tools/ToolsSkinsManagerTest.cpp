@@ -1,6 +1,7 @@
 #include "detailing/tools/ToolsSkinsManager.h"
 
 #include "career/jobs/GameJob.h"
+#include "career/garages/GaragesCollection.h"
 #include "career/jobs/GameJobsSystem.h"
 #include "core/signals/GameSignals.h"
 #include "detailing/tools/ADetailingToolVisuals.h"
@@ -245,6 +246,29 @@ TEST_F(ToolsSkinsManagerTest, GetBuildsTheModelAtOnceAsAChild)
     skins->Release(brush);
     Step();
     EXPECT_FALSE(model);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedToolsSkinsTest, EveryKindHasADefaultAndTwoLooksAndTheGaragesSkinsExist)
+{
+    const ToolsSkinsRegistry shipped = ToolsSkinsRegistry::Load();
+    for (int i = 0; i < DetailingToolCount; ++i) {
+        const auto tool = static_cast<EDetailingTool>(i);
+        ASSERT_NE(shipped.DefaultSkins().FirstOf(tool), nullptr) << ToString(tool);
+        const auto looks = std::count_if(shipped.Values().begin(), shipped.Values().end(),
+                                         [&](const ToolSkinSpecification& s) { return s.Tool == tool; });
+        EXPECT_GE(looks, 2) << ToString(tool);
+    }
+    EXPECT_NE(shipped.VexmorPackSkins().FirstOf(EDetailingTool::Brush), nullptr);
+    for (const Career::GarageInfo& garage : Career::GaragesCollection::Load().Garages) {
+        if (!garage.ToolSkinId.empty()) {
+            EXPECT_NE(shipped.TryGet(garage.ToolSkinId), nullptr) << garage.ToolSkinId;
+        }
+    }
+    ASSERT_NE(shipped.DefaultSkins().FirstOf(EDetailingTool::FoamGun)->FoamSkin, std::nullopt);
 }
 
 } // namespace
