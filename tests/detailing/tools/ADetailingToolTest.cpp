@@ -29,7 +29,7 @@ class OtherTool : public ProbeTool {};
 Engine::Template ToolTemplate(const std::string& name, EDetailingTool kind, bool other = false, bool follow = false)
 {
     return Engine::Template([=](Engine::Transform* parent) {
-        auto* go = Engine::GameObject::Create(name, parent);
+        auto* go = Engine::GameObject::Create(name, parent, false);
         ProbeTool* tool = other ? go->AddComponent<OtherTool>() : go->AddComponent<ProbeTool>();
         tool->Settings().DetailingTool = kind;
         tool->Settings().KeepAtInitialPositionOnEnable = follow;

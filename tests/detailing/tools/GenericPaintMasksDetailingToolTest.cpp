@@ -35,7 +35,7 @@ struct ToolSetup {
 Engine::Template PaintToolTemplate(ToolSetup setup)
 {
     return Engine::Template([setup](Engine::Transform* parent) {
-        auto* go = Engine::GameObject::Create("PaintTool", parent);
+        auto* go = Engine::GameObject::Create("PaintTool", parent, false);
         auto* tool = go->AddComponent<Tool>();
         auto* painter = Engine::GameObject::Create("Painter", go->transform())->AddComponent<Engine::SpherePainter>();
         painter->SetRadius(0.3f);

@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Template.h"
 #include "engine/physics/BoxCollider.h"

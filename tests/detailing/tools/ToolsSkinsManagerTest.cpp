@@ -74,7 +74,12 @@ protected:
         skins->Construct(persistent, &jobs, registry, bus);
     }
 
-    ToolsSkinsState& State() { return *persistent.State->ToolsSkins; }
+    ToolsSkinsState& State()
+    {
+        auto& skinsState = persistent.State->ToolsSkins;
+        if (!skinsState) skinsState = std::make_shared<ToolsSkinsState>();
+        return *skinsState;
+    }
 
     void StartPartnerJob()
     {
@@ -218,7 +223,7 @@ TEST_F(ToolsSkinsManagerTest, PartnerJobShowsPartnerSkinsAndTheDefaultForKindsTh
     const ToolSkinSpecification* lamp = skins->GetSkinSpecification(EDetailingTool::Lamp);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->Id, "default_Lamp");
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "The partner tool skins pack has no skin for Lamp"));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "The partner tool skins pack has no skin for Lamp, using the default skin"));
 
     persistent.State->CurrentJob->IsActive = false;
     EXPECT_EQ(skins->GetSkinSpecification(EDetailingTool::Brush)->Id, "brush_red");
