@@ -8,6 +8,7 @@
 #include "ui/gameplay/DetailingPanel.h"
 #include "ui/gameplay/NewToolsSetUnlockedPanel.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
+#include "ui/gameplay/SkipStagePanel.h"
 #include "ui/gameplay/PremiumShopPanel.h"
 #include "ui/gameplay/ToolsPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
@@ -175,6 +176,15 @@ void BuildNextPreviousButtonsPanel(Engine::Transform* root, UI::NextPreviousButt
     MakeButton("NextButton", root, ">", Grey, {1.0f, 0.5f}, {130.0f, 180.0f}, {-90.0f, 0.0f}, 72.0f);
 }
 
+void BuildSkipStagePanel(Engine::Transform* root, UI::SkipStagePanel* panel)
+{
+    Engine::Button* button = MakeButton("ContinueButton", root, "Continue", Green, {0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 300.0f});
+    Engine::Ref<UI::SkipStagePanel> self(panel);
+    button->onClick().Add([self] {
+        if (self) self->Press();
+    });
+}
+
 } // namespace
 
 std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
@@ -186,6 +196,7 @@ std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
         Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
         Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),
         Registration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),
+        Registration<UI::SkipStagePanel>("SkipStagePanel", BuildSkipStagePanel),
         Screen<UI::ContractsPanel>("ContractsPanel", "contracts_title"),
         Screen<UI::StudioPanel>("StudioPanel", "hub_tab_studio"),
         Screen<UI::ToolsPanel>("ToolsPanel", "hub_tab_tools"),

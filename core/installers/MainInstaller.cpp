@@ -2,6 +2,7 @@
 
 #include "core/cameras/CamerasManager.h"
 #include "core/states/AppStatesManager.h"
+#include "detailing/stages/DetailingSkipController.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@ void MainInstaller::InstallBindings(Engine::DiContainer& container)
     container.BindInstance(_appStatesManager);
     container.BindInstance(_mainCamera);
     container.BindInstance(_camerasManager);
+    container.Bind<Detailing::DetailingSkipController>().FromNewObject("DetailingSkipController").AsSingle();
 }
 
 } // namespace Core::Installers
