@@ -2,12 +2,14 @@
 
 #include "content/cars/CarTemplates.h"
 #include "content/cars/parts/PartModelTemplates.h"
+#include "content/tools/ToolModelTemplates.h"
 #include "content/garages/GarageScenes.h"
 #include "content/shaders/CarPaintShader.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "content/ui/UiArt.h"
+#include "detailing/tools/ToolsSkinsRegistry.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +27,8 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
     for (const Engine::Template& source : Parts::PartModelTemplates())
         catalogue.AddTemplate(source.address, source);
     for (const Engine::Template& source : CarTemplates::All())
+        catalogue.AddTemplate(source.address, source);
+    for (const Engine::Template& source : Tools::ToolModelTemplates::All(Detailing::Tools::ToolsSkinsRegistry::Load()))
         catalogue.AddTemplate(source.address, source);
 
     // Drawn when loaded, not at start-up.

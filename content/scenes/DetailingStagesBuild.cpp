@@ -25,19 +25,29 @@ namespace Content {
 
 namespace {
 template <typename TStage>
-void AddStage(const char* name, Engine::Transform* parent)
+TStage* AddStage(const char* name, Engine::Transform* parent)
 {
-    Engine::GameObject::Create(name, parent)->AddComponent<TStage>();
+    return Engine::GameObject::Create(name, parent)->AddComponent<TStage>();
+}
+
+// The camera-tour stages never complete by themselves: the continue button comes up at nine
+// tenths and the stage ends by itself once the car is all but done.
+template <typename TStage>
+void AddCameraTourStage(const char* name, Engine::Transform* parent)
+{
+    TStage* stage = AddStage<TStage>(name, parent);
+    stage->SetContinueButtonBehaviourSettings({true, 0.9f});
+    stage->SetAutoSkipBehaviourSettings({true, 0.98f});
 }
 } // namespace
 
 void BuildDetailingStages(Engine::Transform* detailingState)
 {
     using namespace Detailing::DetailingStates;
-    AddStage<FoamDetailingState>("FoamDetailingState", detailingState);
-    AddStage<PressureWasherState>("PressureWasherState", detailingState);
+    AddCameraTourStage<FoamDetailingState>("FoamDetailingState", detailingState);
+    AddCameraTourStage<PressureWasherState>("PressureWasherState", detailingState);
     AddStage<RemoveHardDirtState>("RemoveHardDirtState", detailingState);
-    AddStage<WipeWaterExteriorState>("WipeWaterExteriorState", detailingState);
+    AddCameraTourStage<WipeWaterExteriorState>("WipeWaterExteriorState", detailingState);
     AddStage<RemoveScratchesState>("RemoveScratchesState", detailingState);
     AddStage<CleanWheelsState>("CleanWheelsState", detailingState);
     AddStage<ReplaceWindowState>("ReplaceWindowState", detailingState);

@@ -9,6 +9,7 @@
 #include "career/garages/GarageController.h"
 #include "career/storyquests/StoryQuestController.h"
 #include "core/facade/QZVEngine.h"
+#include "content/tools/ToolControllerTemplates.h"
 #include "detailing/tools/ToolsManager.h"
 #include "detailing/tools/ToolsSkinsManager.h"
 #include "career/garages/GaragesCollection.h"
@@ -113,7 +114,7 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
         std::make_shared<Detailing::Tools::ToolsSkinsRegistry>(Detailing::Tools::ToolsSkinsRegistry::Load()));
     container.Bind<Detailing::Tools::ToolsSkinsManager>().FromNewObject("ToolsSkinsManager").AsSingle();
     container.Bind<Career::IToolSkinsRewards>().To<Detailing::Tools::ToolSkinsRewards>().AsSingle();
-    container.Bind<Detailing::Tools::ToolsManager>().FromNewObject("ToolsManager").AsSingle();
+    container.Bind<Detailing::Tools::ToolsManager>().FromTemplate(Content::Tools::ToolControllerTemplates::ToolsManagerTemplate()).AsSingle();
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();
