@@ -103,7 +103,7 @@ const std::vector<Flag>& Flags()
          ChoiceFlag{{"rewarded", "interstitial"}, &O::showAd}},
         {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
         {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
-        {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins", SwitchFlag{&O::skipStages}},
+        {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
     };
     return flags;
 }
