@@ -7,8 +7,8 @@
 #include "car/elements/CarInteriorDirtParticles.h"
 #include "car/elements/CarLeafs.h"
 #include "car/elements/CarPaintScratch.h"
-#include "car/elements/CarWheel.h"
 #include "car/tuning/CarPartsReplacer.h"
+#include "content/cars/CarElementsBuilder.h"
 #include "content/cars/CarTrashModels.h"
 #include "content/cars/LitMaterial.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
@@ -246,6 +246,7 @@ Engine::GameObject* CarTemplateBuilder::Build(Engine::Transform* parent) const
     BuildParts(tree);
     AddDoorsAndWheels(tree);
     AddPlaces(tree);
+    CarElementsBuilder(*_geometry, _materials).Build(*tree.Root, [&tree](const std::string& name) { return tree.Part(name); });
     AddTrash(tree);
     AddCameras(tree);
     AddTuningSlots(tree);
@@ -280,8 +281,6 @@ void CarTemplateBuilder::AddDoorsAndWheels(Tree& tree) const
         auto* door = tree.Part(part->Name)->AddComponent<::Cars::CarDoor>();
         door->SetRotations(part->LocalRotation, part->LocalRotation * Quaternion::AngleAxis(part->OpenAngle, part->HingeAxis));
     }
-    for (const CarPartGeometry* part : _geometry->PartsOf(ECarPartRole::Wheel))
-        tree.Part(part->Name)->AddComponent<::Cars::CarElements::CarWheel>();
 }
 
 void CarTemplateBuilder::AddPlaces(Tree& tree) const

@@ -3,10 +3,15 @@
 #include "car/Car.h"
 #include "car/CarLoader.h"
 #include "car/CarLoaderHandle.h"
+#include "car/coverage/TextureRatioCalculatorsInstaller.h"
 #include "car/tuning/CarPartsInstaller.h"
 #include "career/jobs/GameJob.h"
 #include "content/ContentCatalogue.h"
+#include "content/cars/CarElementMaterials.h"
 #include "content/cars/CarTemplates.h"
+#include "content/cars/CoverageCalculatorTemplates.h"
+#include "core/AppConstants.h"
+#include "core/facade/QZVEngine.h"
 #include "engine/assets/JsonResource.h"
 #include "content/ui/UiArt.h"
 #include "core/catalogues/CarsCollection.h"
@@ -20,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
+#include "engine/paint/SpherePainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -85,6 +91,15 @@ CarViewer::CarViewer(Engine::World& world) : _world(world)
     _container->BindInstance(*loadingScreen);
     Cars::Tuning::CarPartsInstaller parts = Cars::Tuning::CarPartsInstaller::Load();
     _container->Install(parts);
+    // What the car's cleanable elements take from the game: the painter, the calculators,
+    // the rim material and the facade for the mask sizes (at its default quality).
+    _container->Bind<Engine::SpherePainter>().FromNewObject("SpherePainter").AsSingle();
+    Cars::Coverage::TextureRatioCalculatorsInstaller coverage(MasksRatioOnScreenCalculatorTemplate(),
+                                                              CarPaintableMaskRatioCalculatorTemplate());
+    _container->Install(coverage);
+    _container->BindInstance(CarElementMaterials::CarWheelRimMaterial()).WithId(Core::EInjectedAssetId::CarWheelRimMaterial);
+    // Inactive: only its texture-size answers are wanted, not its start-up.
+    _container->BindInstance(*Engine::GameObject::Create("QZVEngine", nullptr, false)->AddComponent<Core::QZVEngine>());
     _container->Start();
 
     auto* loaderObject = Engine::GameObject::Create("CarLoader", nullptr, false);

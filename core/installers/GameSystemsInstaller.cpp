@@ -40,6 +40,7 @@
 #include "detailing/tools/ToolSkinsRewards.h"
 #include "detailing/tools/ToolsSkinsRegistry.h"
 #include "detailing/tools/ToolsSystem.h"
+#include "engine/paint/SpherePainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
@@ -119,6 +120,8 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();
     container.Bind<VibrationsManager>().FromTemplate(VibrationsManagerTemplate(container)).AsSingle();
+    // The shared painter: rims fill their mud masks with it.
+    container.Bind<Engine::SpherePainter>().FromNewObject("SpherePainter").AsSingle();
     container.Bind<Cars::CarFoamFadeOutController>().FromNewObject("CarFoamFadeOutController").AsSingle();
     container.Bind<Cars::CarLoader>().FromNewObject("CarLoader").AsSingle();
 
