@@ -86,6 +86,8 @@ const std::vector<Flag>& Flags()
         {"--view-car", "ID", "show catalogue car ID on a floor (with --camera front|side|back|interior)",
          TextFlag{&O::viewCar}},
         {"--camera", "SIDE", "the car view's side: front (default), side, back or interior", TextFlag{&O::camera}},
+        {"--car-state", "STATE", "how the viewed car looks: clean (default), dirty, foamed or half-washed",
+         ChoiceFlag{{"clean", "dirty", "foamed", "half-washed"}, &O::carState}},
         {"--internet", "KIND", "reachability the game sees: none, carrier or lan (default lan)",
          ChoiceFlag{{"none", "carrier", "lan"}, &O::internet}},
         {"--deep-link", "URL", "start as if opened through this link", TextFlag{&O::deepLink}},

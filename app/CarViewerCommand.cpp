@@ -40,14 +40,20 @@ int RunCarViewerCommand(const AppOptions& options)
     // Closing the window ends the view.
     Engine::InputSystem::Of(world).AddSource(std::make_unique<Engine::SdlInputSource>());
 
+    const std::optional<Content::ECarViewState> state = Content::CarViewer::ParseState(options.carState);
+    if (!state) {
+        Engine::Log::Error("--car-state takes clean, dirty, foamed or half-washed, not " + options.carState);
+        return 1;
+    }
     Content::CarViewer viewer(world);
-    const auto handle = viewer.Show(options.viewCar);
+    const auto handle = viewer.Show(options.viewCar, Content::CarViewer::JobFor(options.viewCar, *state));
     if (!world.RunUntil([&] { return handle->Completed; }, MaxLoadFrames) || !handle->Car) {
         Engine::Log::Error("The car " + options.viewCar + " did not load: " +
                            (handle->FailReason.empty() ? std::string("it was not ready in time") : handle->FailReason));
         return 1;
     }
     viewer.Frame(*view);
+    viewer.Dress(*state);
     // Doors swing and tweens settle before the picture.
     world.StepSeconds(0.5);
 

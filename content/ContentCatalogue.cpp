@@ -4,7 +4,10 @@
 #include "content/cars/parts/PartModelTemplates.h"
 #include "content/tools/ToolModelTemplates.h"
 #include "content/garages/GarageScenes.h"
+#include "content/shaders/CarFenderMudShader.h"
+#include "content/shaders/CarFoamShader.h"
 #include "content/shaders/CarPaintShader.h"
+#include "content/shaders/CarWheelRimShader.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
@@ -43,6 +46,9 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
 void RegisterShaders(Engine::ShaderLibrary& shaders)
 {
     shaders.Register(CarPaintShader::Source());
+    shaders.Register(CarWheelRimShader::Source());
+    shaders.Register(CarFoamShader::Source());
+    shaders.Register(CarFenderMudShader::Source());
 }
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #pragma once
-// Template materials of the car's cleanable elements that the game hands out by id.
+// Template materials of the car's cleanable elements: the rim's, which the game hands out by
+// id, and the looks of the foam layer and the fender mud.
 #include "engine/render/Material.h"
 
 #include <memory>
@@ -8,8 +9,11 @@ namespace Content {
 
 class CarElementMaterials {
 public:
-    // Every rim copies it: the paint shader in rim metal, so the rim shows its dirt and wet levels.
+    // Every rim copies it and writes its dirt and wet levels into the copy.
     static std::shared_ptr<Engine::Material> CarWheelRimMaterial();
+    // Drawn only where foam lies; the foam-gun skin's colours replace the default ones.
+    static std::shared_ptr<Engine::Material> FoamMaterial();
+    static std::shared_ptr<Engine::Material> FenderMudMaterial();
 };
 
 } // namespace Content

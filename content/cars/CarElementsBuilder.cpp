@@ -5,6 +5,7 @@
 #include "car/elements/CarFoam.h"
 #include "car/elements/CarWheel.h"
 #include "car/elements/CarWheelRim.h"
+#include "content/cars/CarElementMaterials.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
 #include "core/catalogues/MaterialSettings.h"
 #include "engine/core/GameObject.h"
@@ -112,21 +113,21 @@ void CarElementsBuilder::AddBodies(const PartLookup& part, Engine::SpherePainter
 
 void CarElementsBuilder::AddFoam(const PartLookup& part, Engine::SpherePainter& painter) const
 {
-    const auto foamMaterial = _materials.find(ECarSurface::Foam);
+    const auto foamMaterial = CarElementMaterials::FoamMaterial();
     for (const CarPartGeometry* geometry : _geometry.PartsOf(ECarPartRole::FoamLayer)) {
         Engine::GameObject* go = part(geometry->Name);
         if (!go)
             continue;
         auto* foam = go->AddComponent<::Cars::CarElements::CarFoam>();
         foam->GetMeshComponents();
-        if (foamMaterial != _materials.end())
-            foam->SetFoamMaterial(foamMaterial->second);
+        foam->SetFoamMaterial(foamMaterial);
         foam->SetPaintSphere(&painter);
     }
 }
 
 void CarElementsBuilder::AddWheels(Engine::GameObject& root, const PartLookup& part) const
 {
+    const auto mudMaterial = CarElementMaterials::FenderMudMaterial();
     for (const CarPartGeometry* wheelGeometry : _geometry.PartsOf(ECarPartRole::Wheel)) {
         Engine::GameObject* wheelObject = part(wheelGeometry->Name);
         if (!wheelObject)
@@ -148,8 +149,10 @@ void CarElementsBuilder::AddWheels(Engine::GameObject& root, const PartLookup& p
         }
         ::Cars::CarElements::CarFenderMud* mud = nullptr;
         if (Engine::GameObject* mudObject = part("FenderMud_" + tag)) {
+            auto* renderer = mudObject->GetComponent<Engine::MeshRenderer>();
+            renderer->SetSharedMaterial(mudMaterial);
             mud = mudObject->AddComponent<::Cars::CarElements::CarFenderMud>();
-            mud->SetMeshRenderer(mudObject->GetComponent<Engine::MeshRenderer>());
+            mud->SetMeshRenderer(renderer);
         }
         wheelObject->AddComponent<::Cars::CarElements::CarWheel>()->Set(rim, mud);
     }

@@ -4,6 +4,11 @@
 #include "car/CarLoader.h"
 #include "car/CarLoaderHandle.h"
 #include "car/coverage/TextureRatioCalculatorsInstaller.h"
+#include "car/elements/CarExteriorBody.h"
+#include "car/elements/CarFenderMud.h"
+#include "car/elements/CarPaintScratch.h"
+#include "car/elements/CarWheel.h"
+#include "car/elements/CarWheelRim.h"
 #include "car/tuning/CarPartsInstaller.h"
 #include "career/jobs/GameJob.h"
 #include "content/ContentCatalogue.h"
@@ -74,6 +79,96 @@ std::optional<ECarView> CarViewer::ParseView(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<ECarViewState> CarViewer::ParseState(std::string_view name)
+{
+    if (name == "clean") return ECarViewState::Clean;
+    if (name == "dirty") return ECarViewState::Dirty;
+    if (name == "foamed") return ECarViewState::Foamed;
+    if (name == "half-washed") return ECarViewState::HalfWashed;
+    return std::nullopt;
+}
+
+std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECarViewState state)
+{
+    auto job = std::make_shared<Career::GameJob>();
+    job->Car.Id = carId;
+    // The colour the model is authored in, so tuning parts match its body.
+    job->Car.PaintColor = Engine::Color(0.62f, 0.08f, 0.07f, 1.0f);
+    for (const CarModelSettings& model : Engine::LoadJsonResource<CarTemplates::Settings>(CarTemplates::ResourceName).Models)
+        if (model.Id == carId)
+            job->Car.PaintColor = model.PaintColor;
+    const Career::TaskState pending{true, false};
+    switch (state) {
+    case ECarViewState::Clean: break;
+    case ECarViewState::Foamed:
+        job->ExteriorFoam = Career::TaskState{true, true};
+        job->PressureWasher = pending;
+        job->CleanWheels = pending;
+        break;
+    case ECarViewState::Dirty:
+    case ECarViewState::HalfWashed:
+        job->PressureWasher = pending;
+        job->WipeWaterExterior = pending;
+        job->CleanWheels = pending;
+        job->RemoveScratches = pending;
+        break;
+    }
+    return job;
+}
+
+bool CarViewer::Dress(ECarViewState state)
+{
+    if (!_handle || !_handle->Car)
+        return false;
+    Cars::Car& car = *_handle->Car;
+    if (state == ECarViewState::Clean)
+        return true;
+    auto* painterObject = Engine::GameObject::Create("ViewerPainter");
+    auto* painter = painterObject->AddComponent<Engine::SpherePainter>();
+    painter->SetOpacity(1.0f);
+    const auto hit = [&](int group, const Engine::Color& color, const Engine::Vector3& at, float radius) {
+        painter->SetGroup(group);
+        painter->SetColor(color);
+        painter->SetRadius(radius);
+        painter->HandleHitPoint(false, 1, 1.0f, 1, at, Engine::Quaternion::identity());
+    };
+    // The fender game is not part of this view: its mud is shown as a job would bring it.
+    for (Cars::CarElements::CarWheel* wheel : car.Wheels)
+        if (wheel->Mud())
+            wheel->Mud()->gameObject()->SetActive(true);
+
+    if (state != ECarViewState::Foamed) {
+        // Scratch marks: short strokes across each scratch place.
+        for (const auto* scratch : car.CarPaintScratches) {
+            const Engine::Vector3 at = scratch->transform()->position();
+            const Engine::Vector3 along = Engine::Vector3(0.0f, 0.35f, 1.0f).normalized();
+            for (int step = -12; step <= 12; ++step)
+                hit(Core::AppConstants::PaintableGroupCarBodyScratches, Engine::Color(1, 1, 1, 1),
+                    at + along * (0.012f * static_cast<float>(step)), 0.006f);
+        }
+        for (auto* body : car.GetComponentsInChildren<Cars::CarElements::CarExteriorBody>())
+            body->SetScratchesVisibility(1.0f);
+    }
+    if (state == ECarViewState::HalfWashed) {
+        // The washer has done the front half: clean and wet there, dirty behind.
+        const Engine::Bounds bounds = CarBounds(car);
+        const Engine::Vector3 front = bounds.center + car.transform()->forward() * (bounds.extents.z * 1.1f);
+        hit(Core::AppConstants::PaintableGroupCarBodyMask, Engine::Color(0, 1, 0, 1), front, bounds.extents.z * 1.05f);
+        for (Cars::CarElements::CarWheel* wheel : car.Wheels) {
+            auto* rim = wheel->CarWheelRim();
+            if (!rim || car.transform()->InverseTransformPoint(rim->transform()->position()).z < 0.0f)
+                continue;
+            rim->RemoveMud();
+            rim->AddWetness(0.8f);
+            rim->RemoveDirt(0.85f);
+            if (wheel->Mud())
+                wheel->Mud()->SetLeftToRightMask(0.55f);
+        }
+    }
+    Engine::Destroy(painterObject);
+    return true;
+}
+
 CarViewer::CarViewer(Engine::World& world) : _world(world)
 {
     RegisterContent(Engine::Assets::Of(world).catalogue());
@@ -135,15 +230,8 @@ void CarViewer::BuildStage()
 
 std::shared_ptr<Cars::CarLoaderHandle> CarViewer::Show(const std::string& carId, std::shared_ptr<Career::GameJob> job)
 {
-    if (!job) {
-        job = std::make_shared<Career::GameJob>();
-        job->Car.Id = carId;
-        // The colour the model is authored in, so tuning parts match its body.
-        job->Car.PaintColor = Engine::Color(0.62f, 0.08f, 0.07f, 1.0f);
-        for (const CarModelSettings& model : Engine::LoadJsonResource<CarTemplates::Settings>(CarTemplates::ResourceName).Models)
-            if (model.Id == carId)
-                job->Car.PaintColor = model.PaintColor;
-    }
+    if (!job)
+        job = JobFor(carId, ECarViewState::Clean);
     _handle = _loader->Load(carId, job);
     return _handle;
 }

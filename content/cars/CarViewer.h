@@ -29,11 +29,17 @@ class World;
 namespace Content {
 
 enum class ECarView { Front, Side, Back, Interior };
+// How the viewed car looks: as a job finds it, foamed, halfway through the washing, or done.
+enum class ECarViewState { Clean, Dirty, Foamed, HalfWashed };
 
 class CarViewer {
 public:
     // "front", "side", "back" or "interior"; none for anything else.
     static std::optional<ECarView> ParseView(std::string_view name);
+    // "clean", "dirty", "foamed" or "half-washed"; none for anything else.
+    static std::optional<ECarViewState> ParseState(std::string_view name);
+    // A job whose stages start the car in that state, in the model's own paint colour.
+    static std::shared_ptr<Career::GameJob> JobFor(const std::string& carId, ECarViewState state);
 
     explicit CarViewer(Engine::World& world);
     ~CarViewer();
@@ -45,6 +51,9 @@ public:
     std::shared_ptr<Cars::CarLoaderHandle> Show(const std::string& carId, std::shared_ptr<Career::GameJob> job = nullptr);
     // Points the main camera at the loaded car from that side. False without a ready car.
     bool Frame(ECarView view);
+    // What the stages' tools would have done by then: the front half washed, the fender mud
+    // the fender game wipes, a few scratches. False without a ready car.
+    bool Dress(ECarViewState state);
 
     Engine::Camera* camera() const { return _camera.get(); }
 

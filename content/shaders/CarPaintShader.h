@@ -1,9 +1,9 @@
 #pragma once
 // The car body's paint, on the standard vertex stage: paint colour (BaseColor times the RGB of
-// PaintTexture), dirt from R of Mask scaled by DirtLevel, water from G of Mask (droplets shown
-// by WaterDropletsVisibility, rippled by WaterMaskT), wetness darkening and glossing the
-// surface, scratches from A of ScratchesTexture in ScratchesColor scaled by
-// ScratchesVisibility, read on the UV set ScratchesUVChannel.
+// PaintTexture), a blotchy grime from R of Mask scaled by DirtLevel, water from G of Mask where
+// WaterDropletsVisibility is on (darker, glossier paint with beads whose glints WaterMaskT
+// moves), WetLevel wetting it all over, scratches from A of ScratchesTexture in ScratchesColor
+// scaled by ScratchesVisibility, read on the UV set ScratchesUVChannel.
 #include "engine/render/ShaderLibrary.h"
 
 namespace Content {

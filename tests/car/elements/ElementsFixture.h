@@ -10,6 +10,7 @@
 #include "car/elements/IScreenMaskCalculatorProvider.h"
 #include "career/jobs/GameJob.h"
 #include "core/AppConstants.h"
+#include "content/shaders/CarPaintShader.h"
 #include "core/facade/QZVEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -149,7 +150,7 @@ protected:
     Engine::SpherePainter* sharedPainter = nullptr;
     Engine::SpherePainter* tool = nullptr;
     Core::QZVEngine* facade = nullptr;
-    std::shared_ptr<Engine::Material> rimMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::CarPaint);
+    std::shared_ptr<Engine::Material> rimMaterial = std::make_shared<Engine::Material>(Content::CarPaintShader::Name);
     Engine::GameObject* root = nullptr;
     Cars::Car* car = nullptr;
 

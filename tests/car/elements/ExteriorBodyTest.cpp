@@ -49,7 +49,7 @@ protected:
 
     static Cars::Coverage::Ratios Now(const Cars::Masks::MaskInfo& mask) { return CarPaintableMaskRatioCalculator::CalculateNow(*mask.Texture); }
 
-    std::shared_ptr<Engine::Material> bodyMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::CarPaint);
+    std::shared_ptr<Engine::Material> bodyMaterial = std::make_shared<Engine::Material>(Content::CarPaintShader::Name);
     Engine::SpherePainter* painter = Create("PaintSphere")->AddComponent<Engine::SpherePainter>();
 };
 
