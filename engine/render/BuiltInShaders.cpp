@@ -114,7 +114,7 @@ void main()
 // Coverage of a paint mask as seen on screen: every drawn pixel is red; green marks the
 // "done" pixels. _Channel weights (0 or 1 per RGBA) select the mask channels; a channel counts
 // as set at 0.5 and above. Without inversion a pixel is done where all selected channels are
-// set; with _InvertMask 2.0 where none of them is (neither dirty nor wet, say).
+// set; with _InvertMask 2.0 where none of them is.
 const std::string MaskCoverageFragment = FragmentHeader + R"(
 uniform sampler2D _Mask;
 uniform float _InvertMask;

@@ -8,7 +8,7 @@ void SimulatedMediationSdk::Start()
 {
     _network->Post([this] {
         _started = true;
-        OnSdkInitialized();
+        _onSdkInitialized();
     });
 }
 
@@ -49,7 +49,7 @@ void SimulatedMediationSdk::OnSimulatedAdEnded(const std::string& unitId, ESimul
     switch (outcome) {
     case ESimulatedAdOutcome::Completed:
         if (rewarded)
-            OnRewardedAdReceivedReward(unitId);
+            _onRewardedAdReceivedReward(unitId);
         events.OnHidden(unitId);
         break;
     case ESimulatedAdOutcome::Skipped: events.OnHidden(unitId); break;
@@ -57,7 +57,7 @@ void SimulatedMediationSdk::OnSimulatedAdEnded(const std::string& unitId, ESimul
     case ESimulatedAdOutcome::RewardAfterHidden:
         events.OnHidden(unitId);
         if (rewarded)
-            OnRewardedAdReceivedReward(unitId);
+            _onRewardedAdReceivedReward(unitId);
         break;
     }
 }

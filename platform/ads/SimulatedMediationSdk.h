@@ -42,7 +42,7 @@ public:
 private:
     enum class EFormat { Interstitial, Rewarded };
 
-    MediationAdEvents& EventsOf(EFormat format) { return format == EFormat::Interstitial ? Interstitial : Rewarded; }
+    MediationAdEvents& EventsOf(EFormat format) { return format == EFormat::Interstitial ? _interstitial : _rewarded; }
     void LoadUnit(const std::string& unitId, EFormat format);
     void ShowUnit(const std::string& unitId, EFormat format);
 

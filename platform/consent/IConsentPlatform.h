@@ -46,8 +46,11 @@ public:
     virtual void ShowFirstLayer() = 0;  // the banner: accept all or deny all
     virtual void ShowSecondLayer() = 0; // the detailed settings
 
-    // Raised after the consents changed (an answer in a layer, AcceptAll, DenyAll).
-    Engine::Event<const std::vector<ServiceConsent>&> OnConsentUpdated;
+    // Raised by the platform after the consents changed (an answer in a layer, AcceptAll, DenyAll).
+    Engine::EventSink<const std::vector<ServiceConsent>&> OnConsentUpdated() { return _onConsentUpdated; }
+
+protected:
+    Engine::Event<const std::vector<ServiceConsent>&> _onConsentUpdated;
 };
 
 } // namespace Platform::Consent

@@ -79,7 +79,7 @@ void LocalConsentPlatform::SetAll(bool status)
     for (const std::string& id : _templateIds)
         stored[id] = status;
     Engine::Prefs::Default().SetString(PrefsKey, Engine::Json::ToString(stored, false));
-    OnConsentUpdated(GetConsents());
+    _onConsentUpdated(GetConsents());
 }
 
 void LocalConsentPlatform::ShowLayer(EConsentLayer layer)

@@ -130,7 +130,7 @@ void VQJ_Usercentrics_Manager::SubscribeToConsentUpdates()
 {
     if (_onConsentChangedSubscribed || !_platform) return;
     _onConsentChangedSubscribed = true;
-    _consentUpdated = _platform->OnConsentUpdated.Add([this](const std::vector<ServiceConsent>& consents) { OnConsentUpdated(consents); });
+    _consentUpdated = _platform->OnConsentUpdated().Add([this](const std::vector<ServiceConsent>& consents) { OnConsentUpdated(consents); });
 }
 
 void VQJ_Usercentrics_Manager::InitializeCallback(const ReadyStatus& status)

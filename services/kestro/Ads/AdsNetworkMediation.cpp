@@ -38,7 +38,7 @@ void AdsNetworkMediation::Initialize()
         Logger::Error("AdsNetworkMediation: no mediation SDK is available");
         return;
     }
-    _subscriptions.push_back(Sdk()->OnSdkInitialized.Add(this, &AdsNetworkMediation::OnSdkStarted));
+    _subscriptions.push_back(Sdk()->OnSdkInitialized().Add(this, &AdsNetworkMediation::OnSdkStarted));
     if (Kestro::IsAgeRestrictedUser()) {
         Logger::Info("AdsNetworkMediation: the mediation SDK is not started for an age-restricted user");
         return;
@@ -53,7 +53,7 @@ void AdsNetworkMediation::OnSdkStarted()
     Load(AdsUnits::Interstitial);
     Load(AdsUnits::Rewarded);
 
-    auto& interstitial = Sdk()->Interstitial;
+    const auto interstitial = Sdk()->Interstitial();
     _subscriptions.push_back(interstitial.OnLoaded.Add([this](const std::string&) { OnLoaded(AdsUnits::Interstitial); }));
     _subscriptions.push_back(
         interstitial.OnLoadFailed.Add([this](const std::string&, const std::string& m) { OnLoadFailed(AdsUnits::Interstitial, m); }));
@@ -61,13 +61,13 @@ void AdsNetworkMediation::OnSdkStarted()
         interstitial.OnDisplayFailed.Add([this](const std::string&, const std::string& m) { OnDisplayFailed(AdsUnits::Interstitial, m); }));
     _subscriptions.push_back(interstitial.OnHidden.Add([this](const std::string&) { OnInterstitialHidden(); }));
 
-    auto& rewarded = Sdk()->Rewarded;
+    const auto rewarded = Sdk()->Rewarded();
     _subscriptions.push_back(rewarded.OnLoaded.Add([this](const std::string&) { OnLoaded(AdsUnits::Rewarded); }));
     _subscriptions.push_back(rewarded.OnLoadFailed.Add([this](const std::string&, const std::string& m) { OnLoadFailed(AdsUnits::Rewarded, m); }));
     _subscriptions.push_back(
         rewarded.OnDisplayFailed.Add([this](const std::string&, const std::string& m) { OnDisplayFailed(AdsUnits::Rewarded, m); }));
     _subscriptions.push_back(rewarded.OnHidden.Add([this](const std::string&) { OnRewardedHidden(); }));
-    _subscriptions.push_back(Sdk()->OnRewardedAdReceivedReward.Add([this](const std::string&) { OnRewardReceived(); }));
+    _subscriptions.push_back(Sdk()->OnRewardedAdReceivedReward().Add([this](const std::string&) { OnRewardReceived(); }));
 }
 
 void AdsNetworkMediation::Load(AdsUnits unit)

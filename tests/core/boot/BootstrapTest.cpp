@@ -71,7 +71,7 @@ protected:
         Step();
         ASSERT_EQ(platform.initializeCalls, 1);
     }
-    void ConsentsReported() { platform.OnConsentUpdated({}); }
+    void ConsentsReported() { platform.ReportConsents(); }
     void ConsentStartFailed() { platform.errorCallback("no network"); }
 
     ConsentTesting::FakeConsentPlatform platform;

@@ -141,8 +141,8 @@ TEST(SimulatedMediationSdk, RewardedOutcomesMapOntoRewardAndHiddenEvents)
     auto network = std::make_shared<SimulatedAdNetwork>(SimulatedAdSettings{0.5f, 1.0f, "completed", 0});
     SimulatedMediationSdk sdk(network);
     std::vector<std::string> events;
-    sdk.OnRewardedAdReceivedReward.Add([&](const std::string&) { events.push_back("reward"); });
-    sdk.Rewarded.OnHidden.Add([&](const std::string&) { events.push_back("hidden"); });
+    sdk.OnRewardedAdReceivedReward().Add([&](const std::string&) { events.push_back("reward"); });
+    sdk.Rewarded().OnHidden.Add([&](const std::string&) { events.push_back("hidden"); });
     sdk.Start();
     network->Advance(0.0f);
     ASSERT_TRUE(sdk.started());

@@ -26,6 +26,8 @@ public:
     void DenyAll() override { calls.push_back("DenyAll"); }
     void ShowFirstLayer() override { calls.push_back("ShowFirstLayer"); }
     void ShowSecondLayer() override { calls.push_back("ShowSecondLayer"); }
+    // As the platform does after a change of the consents.
+    void ReportConsents() { _onConsentUpdated(consents); }
 
     int initializeCalls = 0;
     bool ready = false;
