@@ -116,12 +116,20 @@ std::string UsageText()
     const std::string indent(2 + NameColumns + 2, ' ');
     for (const Flag& flag : Flags()) {
         std::string name(flag.Name);
-        if (!flag.Placeholder.empty())
-            name += " " + std::string(flag.Placeholder);
-        text += "  " + name + std::string(name.size() < NameColumns ? NameColumns - name.size() : 0, ' ') + "  ";
-        for (char c : flag.Help)
-            text += c == '\n' ? "\n" + indent : std::string(1, c);
-        text += "\n";
+        if (!flag.Placeholder.empty()) {
+            name += ' ';
+            name += flag.Placeholder;
+        }
+        text += "  ";
+        text += name;
+        text.append(name.size() < NameColumns ? NameColumns - name.size() : 0, ' ');
+        text += "  ";
+        for (char c : flag.Help) {
+            text += c;
+            if (c == '\n')
+                text += indent;
+        }
+        text += '\n';
     }
     return text;
 }
