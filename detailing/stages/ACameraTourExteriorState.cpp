@@ -87,7 +87,7 @@ void ACameraTourExteriorState::OnUpdate()
     _manualCameraChangedTimer -= Engine::Time::deltaTime();
     if (Cars::Car* car = TargetCar.get()) Progress = MeasureProgress(*car);
     if (!Settings().LeanTowardInput || !_cameraDetailing) return;
-    auto* paintTool = dynamic_cast<Tools::GenericPaintMasksDetailingTool*>(_tool);
+    auto* paintTool = dynamic_cast<Tools::GenericPaintMasksDetailingTool*>(_tool.get());
     Cameras::DetailingCameraController* view = _cameraDetailing->GetCurrent();
     if (paintTool && view) view->SetInputState(paintTool->Shooting(), paintTool->InputViewportPoint());
 }

@@ -5,6 +5,8 @@
 // after the player picked a view), and previous/next buttons choose views. The stages never
 // complete by themselves: the base's continue button or auto-skip does.
 #include "car/Car.h"
+#include "core/cameras/VirtualCameraDetailing.h"
+#include "detailing/tools/ADetailingTool.h"
 #include "detailing/stages/ADetailingState.h"
 #include "detailing/tools/EDetailingTool.h"
 #include "detailing/tools/EToolController.h"
@@ -12,7 +14,6 @@
 
 namespace Cameras {
 class CamerasManager;
-class VirtualCameraDetailing;
 } // namespace Cameras
 namespace Cars::Coverage {
 class IMasksRatioOnScreenCalculator;
@@ -21,7 +22,6 @@ namespace Core::Signals {
 class ChangeDetailingCameraViewSignal;
 } // namespace Core::Signals
 namespace Detailing::Tools {
-class ADetailingTool;
 class ToolsManager;
 } // namespace Detailing::Tools
 namespace Engine {
@@ -56,7 +56,7 @@ public:
     bool AllowAutoMove() const { return _allowAutoMove; }
     float ManualCameraChangedTimer() const { return _manualCameraChangedTimer; }
     int InitialCameraIndex() const { return _initialCameraIndex; }
-    Cameras::VirtualCameraDetailing* CameraRig() const { return _cameraDetailing; }
+    Cameras::VirtualCameraDetailing* CameraRig() const { return _cameraDetailing.get(); }
 
 protected:
     struct StageSettings {
@@ -87,8 +87,8 @@ private:
     Cars::Coverage::IMasksRatioOnScreenCalculator* _masksRatioOnScreenCalculator = nullptr;
     Tutorial::DetailingTutorialController* _detailingTutorialController = nullptr;
 
-    Cameras::VirtualCameraDetailing* _cameraDetailing = nullptr;
-    Tools::ADetailingTool* _tool = nullptr;
+    Engine::Ref<Cameras::VirtualCameraDetailing> _cameraDetailing;
+    Engine::Ref<Tools::ADetailingTool> _tool;
     bool _allowAutoMove = true;
     float _manualCameraChangedTimer = 0.0f;
     int _initialCameraIndex = 0;

@@ -83,7 +83,7 @@ void ADetailingTool::DeInitializeTool()
 {
     if (!_toolVisuals) return;
     Engine::Tweens::Kill(_toolVisuals->transform());
-    Engine::Tweens::Kill(_toolVisuals);
+    Engine::Tweens::Kill(_toolVisuals.get());
     if (_c.Skins) _c.Skins->Release(_toolVisuals);
     _toolVisuals = nullptr;
 }

@@ -2,6 +2,7 @@
 // Base of every tool controller: built inactive from its template, it reads touch input, aims
 // a little above the finger (the crosshair's point), and carries the visual model of the skin
 // that applies. For 0.3 s after each activation it ignores input.
+#include "detailing/tools/ADetailingToolVisuals.h"
 #include "detailing/tools/EDetailingTool.h"
 #include "detailing/tools/ESkinVariantKey.h"
 #include "detailing/tools/EToolsSet.h"
@@ -27,7 +28,6 @@ class Car;
 
 namespace Detailing::Tools {
 
-class ADetailingToolVisuals;
 class ToolsSkinsManager;
 class ToolsSystem;
 
@@ -70,7 +70,7 @@ public:
     ToolSettings& Settings() { return _toolSettings; }
     void SetSettings(const ToolSettings& settings) { _toolSettings = settings; }
 
-    ADetailingToolVisuals* ToolVisuals() const { return _toolVisuals; }
+    ADetailingToolVisuals* ToolVisuals() const { return _toolVisuals.get(); }
     void SetToolVisuals(ADetailingToolVisuals* visuals) { _toolVisuals = visuals; }
     Engine::Transform* ToolTransform() const;
     Cars::Car* TargetCar() const { return _targetCar; }
@@ -114,7 +114,8 @@ private:
     Collaborators _c;
     bool _followCamera = false;
     float _allowUserInputTimer = 0.0f;
-    ADetailingToolVisuals* _toolVisuals = nullptr;
+    // The skins manager owns the model and may be gone first (the scene unloading).
+    Engine::Ref<ADetailingToolVisuals> _toolVisuals;
     Cars::Car* _targetCar = nullptr;
 };
 

@@ -100,7 +100,7 @@ Vector2 GenericPaintMasksDetailingTool::TakeInputPoint()
 
 void GenericPaintMasksDetailingTool::EmitOnMovement(Vector2 from, Vector2 to)
 {
-    if (!_emitParticlesOnMovement || !_toolVisualsEmitParticles) return;
+    if (!_emitParticlesOnMovement || !_toolVisualsEmitParticles || !ToolVisuals()) return;
     if ((to - from).magnitude() >= _emitParticlesViewportDistanceThreshold)
         _toolVisualsEmitParticles->EmitParticles(_emitParticlesAmount);
 }
@@ -134,7 +134,7 @@ void GenericPaintMasksDetailingTool::UpdateHold()
         customHit = true;
     }
     if (!mainHit && !customHit) SetVibration(false);
-    if (_canShoot && _toolVisualsShooting) _toolVisualsShooting->SetShooting(_shooting);
+    if (_canShoot && _toolVisualsShooting && ToolVisuals()) _toolVisualsShooting->SetShooting(_shooting);
 }
 
 void GenericPaintMasksDetailingTool::UpdateTap()
@@ -153,7 +153,7 @@ void GenericPaintMasksDetailingTool::UpdateTap()
     } else {
         SetVibration(false);
     }
-    if (_canShoot && _toolVisualsCanShoot) _toolVisualsCanShoot->Shoot();
+    if (_canShoot && _toolVisualsCanShoot && ToolVisuals()) _toolVisualsCanShoot->Shoot();
     EmitOnMovement(previous, _inputViewportPoint);
 }
 

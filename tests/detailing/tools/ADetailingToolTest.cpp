@@ -77,6 +77,18 @@ TEST_F(ToolFrameworkTest, OneToolActiveAtATimeAndEachIsBuiltOnce)
     EXPECT_EQ(foam->ToolVisuals(), nullptr);
 }
 
+// A scene unloading destroys the skins manager, and the models under it, before the tools.
+TEST_F(ToolFrameworkTest, AToolStoppingAfterItsModelWentWithTheSkinsManagerLeavesItAlone)
+{
+    ADetailingTool* foam = manager->Activate(EToolController::ExteriorFoamEmitter);
+    ASSERT_NE(foam->ToolVisuals(), nullptr);
+    Engine::DestroyImmediate(skins->gameObject());
+    EXPECT_EQ(foam->ToolVisuals(), nullptr);
+    EXPECT_EQ(foam->ToolTransform(), nullptr);
+    manager->DeActivateAll();
+    EXPECT_FALSE(foam->gameObject()->activeSelf());
+}
+
 TEST_F(ToolFrameworkTest, GetBuildsInactiveWithoutAModelAndAWrongTypeYieldsNone)
 {
     ADetailingTool* foam = manager->Get(EToolController::ExteriorFoamEmitter);
