@@ -140,6 +140,13 @@ bool File::Exists(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
+bool File::EntryExists(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
 bool File::DirectoryExists(const std::string& path)
 {
     std::error_code error;

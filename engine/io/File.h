@@ -45,6 +45,8 @@ public:
     static FileStatus WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
     static bool Exists(const std::string& path); // a regular file
+    // Anything at all at path: a file, a folder, a link (even a broken one) or another entry.
+    static bool EntryExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
     static FileStatus CreateDirectory(const std::string& path); // with missing parents; existing is fine
     static FileStatus DeleteFile(const std::string& path);      // a missing file is fine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "engine/io/AsideCopy.h"
 #include "engine/io/File.h"
 #include "engine/serialize/Json.h"
 
@@ -12,14 +13,12 @@
 namespace Engine {
 namespace {
 
-// Empty when values now hold the file's object, else what was wrong with it.
-std::string ReadValues(const std::string& path, Json::Value& values)
+// Empty when values now hold the text's object, else what was wrong with it.
+std::string ParseValues(const std::string& text, Json::Value& values)
 {
-    auto text = File::ReadAllText(path);
-    if (!text) return text.Error;
     std::string error;
     Json::Value parsed;
-    if (!Json::TryParse(*text, parsed, error)) return error;
+    if (!Json::TryParse(text, parsed, error)) return error;
     if (!parsed.is_object()) return "the file does not hold an object";
     values = std::move(parsed);
     return {};
@@ -112,18 +111,31 @@ void Prefs::Set(const std::string& key, Json::Value value)
 
 void Prefs::Load()
 {
-    if (!File::Exists(_filePath)) return;
-    std::string error = ReadValues(_filePath, _values);
+    if (!File::EntryExists(_filePath)) return;
+    auto text = File::ReadAllText(_filePath);
+    if (!text) {
+        _writingOff = true;
+        Log::Error("[Prefs] Couldn't read " + _filePath + ": " + text.Error
+                   + "; starting with empty preferences, the file is left as it is and not written this run");
+        return;
+    }
+    std::string error = ParseValues(*text, _values);
     if (error.empty()) return;
-    // Keep the unreadable file for inspection rather than overwriting it with the next change.
-    std::string aside = _filePath + UnreadableSuffix;
+    // Keep the broken file for inspection rather than overwriting it with the next change.
+    std::string aside;
+    if (FileStatus moved = AsideCopy::MoveAside(_filePath, UnreadableReason, aside); !moved) {
+        _writingOff = true; // writing would replace the only copy
+        Log::Error("[Prefs] Couldn't read " + _filePath + ": " + error + "; starting with empty preferences, not written this run ("
+                   + moved.Error + ")");
+        return;
+    }
     Log::Error("[Prefs] Couldn't read " + _filePath + ": " + error + "; starting with empty preferences (old file kept as " +
                aside + ")");
-    if (FileStatus moved = File::Move(_filePath, aside); !moved) Log::Error("[Prefs] " + moved.Error);
 }
 
 void Prefs::Write() const
 {
+    if (_writingOff) return;
     if (FileStatus status = File::WriteAllTextAtomic(_filePath, Json::ToString(_values)); !status)
         Log::Error("[Prefs] Couldn't save preferences: " + status.Error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The preference store: typed values by key in a JSON file, written through (atomically) on
-// every change. A file that cannot be read is moved aside and the store starts empty.
+// every change. A file that is read and found broken is kept aside under a time-stamped name
+// and the store starts empty; one that cannot be read at all (no permission, a folder in its
+// place) is left alone, and the store starts empty and writes nothing over it.
 #include "engine/serialize/JsonAdapter.h"
 
 #include <string>
@@ -10,7 +12,8 @@ namespace Engine {
 class Prefs {
 public:
     static constexpr const char* FileName = "prefs.json";
-    static constexpr const char* UnreadableSuffix = ".unreadable";
+    // A broken file is kept as prefs.json.unreadable-<local ticks>.
+    static constexpr const char* UnreadableReason = "unreadable";
 
     explicit Prefs(std::string filePath);
 
@@ -40,6 +43,7 @@ private:
 
     std::string _filePath;
     Json::Value _values = Json::Value::object();
+    bool _writingOff = false;
 };
 
 } // namespace Engine

@@ -188,21 +188,21 @@ std::string ToString(const Value& json, bool pretty)
     return writer.Take();
 }
 
-bool TryParse(std::string_view text, Value& out, std::string& error)
+bool TryParse(std::string_view text, Value& out, std::string& error, DuplicateNames duplicates)
 {
     // Writing, copying and reading walk trees recursively, so a hostile file must not nest
     // deeper than any record could.
     try {
         Value parsed;
-        JsonTreeBuilder builder(parsed, MaxDepth);
+        JsonTreeBuilder builder(parsed, MaxDepth, duplicates);
         if (!Value::sax_parse(text.begin(), text.end(), &builder)) {
             error = "the text stopped parsing";
             return false;
         }
         out = std::move(parsed);
         return true;
-    } catch (const ReadError& tooDeep) {
-        error = tooDeep.Message();
+    } catch (const ReadError& refused) {
+        error = refused.Message();
     } catch (const Value::exception& parseError) {
         std::string message = parseError.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.

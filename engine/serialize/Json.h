@@ -62,14 +62,18 @@ std::string ToString(const T& value, bool pretty = true)
 // Deepest nesting of objects and arrays a text may have.
 inline constexpr int MaxDepth = 256;
 
-bool TryParse(std::string_view text, Value& out, std::string& error);
+// What a name given twice in one object does: the last value wins, or the text does not parse
+// (for files whose readers must not guess which one was meant).
+enum class DuplicateNames { LastWins, Refuse };
+
+bool TryParse(std::string_view text, Value& out, std::string& error, DuplicateNames duplicates = DuplicateNames::LastWins);
 
 // Parses text into out; members the text lacks keep the values out already has.
 template <typename T>
-bool TryParse(std::string_view text, T& out, std::string& error)
+bool TryParse(std::string_view text, T& out, std::string& error, DuplicateNames duplicates = DuplicateNames::LastWins)
 {
     Value json;
-    return TryParse(text, json, error) && FromJson(json, out, error);
+    return TryParse(text, json, error, duplicates) && FromJson(json, out, error);
 }
 
 // A fresh copy that shares nothing with the source (shared records included).

@@ -10,7 +10,10 @@ constexpr std::size_t IndexFromMembers = 16;
 
 } // namespace
 
-JsonTreeBuilder::JsonTreeBuilder(Value& root, int maxDepth) : _root(root), _maxDepth(maxDepth) {}
+JsonTreeBuilder::JsonTreeBuilder(Value& root, int maxDepth, DuplicateNames duplicates)
+    : _root(root), _maxDepth(maxDepth), _duplicates(duplicates)
+{
+}
 
 bool JsonTreeBuilder::null()
 {
@@ -79,6 +82,7 @@ bool JsonTreeBuilder::key(Value::string_t& name)
         else open.Index.emplace(name, members.size());
     }
     if (found == members.size()) members.emplace_back(std::move(name), nullptr);
+    else if (_duplicates == DuplicateNames::Refuse) throw ReadError("the member name \"" + name + "\" is given twice");
     _member = &members[found].second;
     *_member = nullptr;
     return true;

@@ -2,7 +2,9 @@
 // Builds the ordered tree from the parser's events. The library's own builder looks up every
 // member name in all the members before it, so an object with many members took quadratic time
 // (a 1 MB download of distinct names took minutes); here larger objects keep an index of their
-// names. A repeated name keeps its first place and takes the last value, as before.
+// names. A repeated name keeps its first place and takes the last value, unless the builder
+// was told to refuse repeated names.
+#include "engine/serialize/Json.h"
 #include "engine/serialize/JsonAdapter.h"
 
 #include <cstddef>
@@ -14,8 +16,9 @@ namespace Engine::Json {
 
 class JsonTreeBuilder {
 public:
-    // Opening a container when maxDepth are open already throws ReadError.
-    JsonTreeBuilder(Value& root, int maxDepth);
+    // Opening a container when maxDepth are open already throws ReadError, as does a repeated
+    // name when duplicates are refused.
+    JsonTreeBuilder(Value& root, int maxDepth, DuplicateNames duplicates = DuplicateNames::LastWins);
 
     bool null();
     bool boolean(bool value);
@@ -47,6 +50,7 @@ private:
 
     Value& _root;
     int _maxDepth;
+    DuplicateNames _duplicates;
     std::vector<Open> _open;
     Value* _member = nullptr; // where the value after a name goes
 };

@@ -1,3 +1,4 @@
+#include "engine/core/FixedClock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
@@ -6,8 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace Engine;
 using TestSupport::TempFolder;
+
+namespace {
+
+// The copies of path kept beside it.
+std::vector<std::string> KeptCopies(const TempFolder& folder, const std::string& path)
+{
+    std::vector<std::string> kept;
+    for (const std::string& file : File::ListFiles(folder.Path()))
+        if (file.rfind(path + ".", 0) == 0) kept.push_back(file);
+    return kept;
+}
+
+} // namespace
 
 TEST(Prefs, ValuesPersistAcrossInstancesOnTheSameFile)
 {
@@ -68,13 +86,49 @@ TEST(Prefs, UnreadableFileIsLoggedMovedAsideAndStartsEmpty)
         Prefs prefs(path);
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << content;
         EXPECT_FALSE(prefs.HasKey("volume"));
-        auto aside = File::ReadAllText(path + ".unreadable");
+        const std::vector<std::string> kept = KeptCopies(folder, path);
+        ASSERT_EQ(kept.size(), 1u) << content;
+        auto aside = File::ReadAllText(kept[0]);
         ASSERT_TRUE(aside) << content;
         EXPECT_EQ(*aside, content);
         EXPECT_FALSE(File::Exists(path));
         prefs.SetInt("fresh", 1);
         EXPECT_EQ(Prefs(path).GetInt("fresh"), 1);
     }
+}
+
+TEST(Prefs, EveryBrokenFileIsKeptUnderANameOfItsOwn)
+{
+    TempFolder folder;
+    const std::string path = folder.File("prefs.json");
+    FixedClock clock; // even within the same moment
+    LogCapture log;
+    for (const std::string content : {"{broken", "[1]", "{still broken"}) {
+        ASSERT_TRUE(File::WriteAllTextAtomic(path, content));
+        Prefs prefs(path);
+    }
+    const std::vector<std::string> kept = KeptCopies(folder, path);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].rfind(path + ".unreadable-", 0), 0u) << kept[0];
+    std::vector<std::string> contents;
+    for (const std::string& copy : kept) contents.push_back(*File::ReadAllText(copy));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"[1]", "{broken", "{still broken"}));
+}
+
+TEST(Prefs, FileThatCannotBeReadIsLeftAloneAndNotWritten)
+{
+    TempFolder folder;
+    const std::string path = folder.File("prefs.json");
+    ASSERT_TRUE(File::CreateDirectory(path + "/in-the-way"));
+    LogCapture log;
+    Prefs prefs(path);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Entries()[0].text.find("the file is left as it is"), std::string::npos) << log.Entries()[0].text;
+    prefs.SetInt("count", 3);
+    EXPECT_EQ(prefs.GetInt("count"), 3) << "kept in memory";
+    EXPECT_TRUE(File::DirectoryExists(path + "/in-the-way"));
+    EXPECT_TRUE(KeptCopies(folder, path).empty());
 }
 
 TEST(Prefs, FailedWriteIsLoggedAndTheValueStaysInMemory)

@@ -73,4 +73,28 @@ TEST(JsonTreeBuilder, ObjectsWithManyMembersKeepEveryMemberInOrder)
     EXPECT_EQ(members.back().second, -5);
 }
 
+TEST(JsonTreeBuilder, RefusedRepeatsFailTheParseWhereverTheyAre)
+{
+    using Engine::Json::DuplicateNames;
+    const std::vector<std::pair<std::string, std::string>> repeated = {
+        {R"({"x":1,"y":2,"x":3})", "x"},
+        {R"({"x":{"deep":1,"deep":2}})", "deep"},
+        {R"([{"a":1},{"a":2,"a":3}])", "a"},
+        {WideObject(16, {{3, -1}}), "m3"}, // past the size the name index starts at
+        {WideObject(300, {{299, 7}}), "m299"},
+    };
+    for (const auto& [text, name] : repeated) {
+        SCOPED_TRACE(text.substr(0, 60));
+        Value target = {{"kept", 1}};
+        std::string error;
+        EXPECT_FALSE(Engine::Json::TryParse(text, target, error, DuplicateNames::Refuse));
+        EXPECT_EQ(error, "the member name \"" + name + "\" is given twice");
+        EXPECT_EQ(target, (Value{{"kept", 1}}));
+    }
+    Value distinct;
+    std::string error;
+    EXPECT_TRUE(Engine::Json::TryParse(R"([{"a":1},{"a":2}])", distinct, error, DuplicateNames::Refuse)) << error;
+    EXPECT_TRUE(Engine::Json::TryParse(WideObject(300), distinct, error, DuplicateNames::Refuse)) << error;
+}
+
 } // namespace
