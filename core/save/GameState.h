@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ DETAILER_SERIALIZE(GameState, InitialSaveVersion, SaveDataVersion, SaveCreationT
                    ToolsSkins, CarDealer, Auctions, RewardsState, PartsPacks, CurrentJob, DailyState, Collections,
                    JobsCompletedAfterTutorialCount, LimitedOfferDone, CarsTunedCount, JobsFreeCompletedCount,
                    JobsVideoCompletedCount, JobsPremiumCurrencyCompletedCount)
+
+// Why a save read from disk was written by a newer build than this one (its save-data version
+// is past the last migration this build knows), or none. The save manager keeps a copy of such
+// a file before this build first writes over it.
+std::optional<std::string> WrittenByNewerBuild(const GameState& record);
 
 // The field was called so in earlier saves.
 inline std::vector<Engine::Json::FieldAlias> DetailerAliases(Engine::Json::Tag<GameState>)

@@ -3,6 +3,7 @@
 // and, at the end of every frame, writes each holder marked dirty during that frame, once.
 #include "core/save/IPersistentManager.h"
 #include "core/save/RecordCodec.h"
+#include "core/save/WriteBackoff.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
@@ -17,6 +18,8 @@ namespace Persistent {
 class PersistentManager final : public Engine::Component, public IPersistentManager {
 public:
     struct Holder {
+        explicit Holder(std::type_index type) : InstanceType(type) {}
+
         std::type_index InstanceType;
         std::shared_ptr<void> Instance; // null until a file was read or a record handed in
         std::string Filename;
@@ -24,6 +27,12 @@ public:
         bool Encrypt = false;
         bool Dirty = false;
         RecordCodec Codec;
+        // The file is there but could not be read (no permission, a folder in its place, a
+        // read error): it is left alone and nothing is written over it for the rest of the run.
+        bool WritingOff = false;
+        // Set when the file came from a newer build: why, until a copy of it is kept aside.
+        std::string KeepCopyBeforeWrite;
+        WriteBackoff Retry;
     };
 
     void ForceSaveAll() override;
@@ -48,11 +57,18 @@ private:
     Holder& Get(const std::type_info& type) const; // throws KeyNotFoundException
 
     void LoadInstance(Holder& holder);
-    // Keeps a file that cannot be read beside the fresh one that is about to replace it.
+    // Keeps a file that was read and found corrupt beside the fresh one about to replace it.
     void MoveAsideUnreadable(const Holder& holder, const std::string& path);
-    // False when the write failed (the holder stays dirty); a null instance is not a failure.
+    // Keeps the newer build's file beside this build's first write of it; false when it could not.
+    bool KeepNewerBuildCopy(Holder& holder, const std::string& path);
+    // False when the write failed (the holder stays dirty and waits out its back-off); a null
+    // instance is not a failure.
     bool SaveInstance(Holder& holder);
+    bool WriteFile(Holder& holder, const std::string& path);
+    void ReportFailedWrite(Holder& holder, const std::string& error);
     void WriteDirtyHolders();
+    // Seconds of unscaled game time, the clock of the retries.
+    double Now() const;
 
     // Registration order; a type registered again keeps its place.
     std::vector<std::unique_ptr<Holder>> _holders;

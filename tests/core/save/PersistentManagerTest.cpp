@@ -1,12 +1,15 @@
 #include "SaveTestSupport.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FixedClock.h"
 #include "engine/serialize/Json.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace SaveTests {
 namespace {
 
 using Persistent::IPersistentManager;
+using Persistent::WriteBackoff;
 
 struct Profile {
     int Coins = 7;
@@ -212,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnscrambledJsonIsGarbage", R"({"Coins": 5})", false, 0, ""},
         ReadCase{"ShorterThanTheMarker", "vq", false, 0, ""},
         ReadCase{"EmptyFile", "", false, 0, ""},
-        ReadCase{"NotUtf8", std::string("vq_\xff\xfe"), false, 0, ""}),
+        ReadCase{"NotUtf8", std::string("vq_\xff\xfe"), false, 0, ""},
+        // Which of the two was meant cannot be known.
+        ReadCase{"NameGivenTwice", Scrambled(R"({"Coins": 5, "Coins": 6})"), false, 0, ""},
+        ReadCase{"NameGivenTwiceInANestedObject", Scrambled(R"({"Coins": 5, "Later": {"a": 1, "a": 2}})"), false, 0, ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, UnreadableFileIsKeptBesideTheFreshOne)
@@ -256,9 +263,9 @@ TEST_F(SaveManagerTest, InterruptedWriteKeepsTheOldFileAndTriesAgain)
         Step();
         EXPECT_EQ(ReadFile(File), before);
     }
-    EXPECT_GE(log().Count(Engine::LogLevel::Error), 2);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 1) << "the failure is reported once, not every frame";
     log().Clear();
-    Step();
+    StepSeconds(WriteBackoff::FirstDelaySeconds + 0.1);
     EXPECT_EQ(Writes(), 1) << "still dirty, so written once the disk works again";
     EXPECT_NE(ReadUnscrambled(File).find("\"Coins\": 500"), std::string::npos);
 }
@@ -275,6 +282,8 @@ TEST_F(SaveManagerTest, FailedForceSaveIsRetriedAtTheEndOfTheFrame)
     }
     log().Clear();
     Step();
+    EXPECT_EQ(Writes(), 0) << "the retry waits a moment";
+    StepSeconds(WriteBackoff::FirstDelaySeconds + 0.1);
     EXPECT_EQ(Writes(), 1);
 }
 
@@ -291,8 +300,164 @@ TEST_F(SaveManagerTest, FailedWriteHoldsBackTheHoldersAfterItForAFrame)
     EXPECT_EQ(Writes(), 1) << "the pass stops at the first failure";
     EXPECT_FALSE(Engine::File::Exists(PathOf("second.vq")));
     Step();
+    EXPECT_TRUE(Engine::File::Exists(PathOf("second.vq"))) << "the next frame writes the holders after it";
+    // That write went through, so the first one did not wait out its back-off either.
     EXPECT_TRUE(Engine::File::Exists(PathOf(File)));
-    EXPECT_TRUE(Engine::File::Exists(PathOf("second.vq")));
+}
+
+// ---- files that cannot be read, files from a newer build ---------------------------------
+
+struct Versioned {
+    int Version = 1;
+    std::string Name;
+};
+DETAILER_SERIALIZE(Versioned, Version, Name)
+
+std::optional<std::string> WrittenByNewerBuild(const Versioned& record)
+{
+    if (record.Version <= 1) return std::nullopt;
+    return "version " + std::to_string(record.Version) + " is newer";
+}
+
+TEST_F(SaveManagerTest, FileThatCannotBeReadIsLeftInPlaceAndNotWrittenOver)
+{
+    ASSERT_TRUE(Engine::File::CreateDirectory(PathOf(File) + "/in-the-way"));
+    manager->Register<Profile>(File, true);
+    EXPECT_EQ(manager->GetInstance<Profile>(), nullptr);
+    const std::vector<std::string> errors = log().Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("[profile.vq] Couldn't read save file: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("nothing is saved to it"), std::string::npos) << errors[0];
+    EXPECT_EQ(FilesStartingWith(std::string(File) + ".unreadable-"), 0) << "not taken for a corrupt file";
+
+    manager->UpdateInstance(std::make_shared<Profile>());
+    manager->ForceSave<Profile>();
+    StepSeconds(5);
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 1) << "said once";
+    EXPECT_TRUE(Engine::File::DirectoryExists(PathOf(File) + "/in-the-way")) << "left as it was";
+}
+
+TEST_F(SaveManagerTest, FileFromANewerBuildIsCopiedAsideBeforeTheFirstWrite)
+{
+    const std::string newer = Scrambled(R"({"Version": 3, "Name": "n", "FromTheFuture": true})");
+    WriteFile(File, newer);
+    manager->Register<Versioned>(File, true);
+    ASSERT_NE(manager->GetInstance<Versioned>(), nullptr);
+    EXPECT_EQ(manager->GetInstance<Versioned>()->Version, 3);
+    ASSERT_EQ(log().Lines(Engine::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log().Lines(Engine::LogLevel::Warning)[0].find("version 3 is newer"), std::string::npos);
+    EXPECT_EQ(FilesStartingWith(std::string(File) + ".newer-"), 0) << "nothing is copied while nothing is written";
+
+    manager->SetDirty<Versioned>();
+    Step();
+    ASSERT_EQ(FilesStartingWith(std::string(File) + ".newer-"), 1);
+    for (const std::string& path : Engine::File::ListFiles(dataPath())) {
+        if (path.find(".newer-") != std::string::npos) {
+            EXPECT_EQ(Engine::File::ReadAllText(path).Value, newer);
+        }
+    }
+    EXPECT_EQ(ReadUnscrambled(File).find("FromTheFuture"), std::string::npos) << "this build's write";
+    manager->SetDirty<Versioned>();
+    Step();
+    EXPECT_EQ(FilesStartingWith(std::string(File) + ".newer-"), 1) << "one copy a run";
+}
+
+TEST_F(SaveManagerTest, CorruptFilesOfTheSameMomentAreAllKept)
+{
+    Engine::FixedClock clock;
+    for (int i = 0; i < 3; ++i) {
+        WriteFile(File, "broken " + std::to_string(i));
+        manager->Register<Profile>(File, false);
+    }
+    EXPECT_EQ(FilesStartingWith(std::string(File) + ".unreadable-"), 3);
+}
+
+// ---- retrying failed writes ------------------------------------------------------------
+
+class FailingWrites : public SaveManagerTest {
+protected:
+    // A folder where the file should be: every write fails until it is taken away.
+    void BlockTheFile() { ASSERT_TRUE(Engine::File::CreateDirectory(PathOf(File) + "/in-the-way")); }
+    void UnblockTheFile() { std::filesystem::remove_all(PathOf(File)); }
+
+    // Steps frame by frame until `seconds` have passed, noting when writes were tried.
+    void Run(double seconds)
+    {
+        const double end = world().time().unscaledTime + seconds;
+        while (world().time().unscaledTime < end) {
+            const int before = Writes();
+            Step();
+            if (Writes() > before) tries.push_back(world().time().unscaledTime - start);
+        }
+    }
+
+    double start = 0.0;
+    std::vector<double> tries;
+};
+
+TEST_F(FailingWrites, RetriesBackOffFromOneSecondToThirtyAndReportOncePerMinute)
+{
+    manager->Register<Profile>(File, true);
+    BlockTheFile();
+    manager->UpdateInstance(std::make_shared<Profile>());
+    start = world().time().unscaledTime;
+    Run(125.0);
+
+    // The first try in the first frame, then 1, 2, 4, 8, 16, 30, 30 ... seconds later.
+    const std::vector<double> gaps{1, 2, 4, 8, 16, 30, 30, 30};
+    ASSERT_EQ(tries.size(), gaps.size() + 1);
+    EXPECT_LT(tries[0], 0.05);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_GE(tries[i + 1] - tries[i], gaps[i] - 0.01) << "try " << i + 1;
+        EXPECT_LT(tries[i + 1] - tries[i], gaps[i] + 0.05) << "try " << i + 1;
+    }
+    // The first failure, then one a minute: at 61 s and 121 s.
+    const std::vector<std::string> errors = log().Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].rfind("[profile.vq] Couldn't write save file: ", 0), 0u) << errors[0];
+
+    // Still dirty: once the folder is gone the next try writes it.
+    UnblockTheFile();
+    log().Clear();
+    tries.clear();
+    Run(31.0);
+    EXPECT_EQ(tries.size(), 1u);
+    EXPECT_EQ(ReadUnscrambled(File), Engine::Json::ToString(Profile{}));
+    EXPECT_TRUE(log().Contains("[profile.vq] Saved again after 9 failed writes"));
+    log().Clear();
+    manager->SetDirty<Profile>();
+    Step();
+    EXPECT_EQ(Writes(), 1) << "back to writing at the end of the frame";
+}
+
+TEST_F(FailingWrites, AWriteThatGoesThroughEndsTheWait)
+{
+    manager->Register<Profile>(File, true);
+    manager->Register<Unregistered>("other.vq", true);
+    BlockTheFile();
+    manager->UpdateInstance(std::make_shared<Profile>());
+    Step();
+    UnblockTheFile();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Engine::File::Exists(PathOf(File))) << "waiting out its second";
+    manager->UpdateInstance(std::make_shared<Unregistered>());
+    Step();
+    EXPECT_TRUE(Engine::File::Exists(PathOf("other.vq")));
+    EXPECT_TRUE(Engine::File::Exists(PathOf(File))) << "the disk works again: written at once";
+}
+
+TEST_F(FailingWrites, QuittingWritesARecordStillWaiting)
+{
+    manager->Register<Profile>(File, true);
+    BlockTheFile();
+    auto profile = std::make_shared<Profile>();
+    profile->Coins = 99;
+    manager->UpdateInstance(profile);
+    Step();
+    UnblockTheFile();
+    manager->gameObject()->SetActive(false); // as the game's objects are when it quits
+    EXPECT_NE(ReadUnscrambled(File).find("\"Coins\": 99"), std::string::npos);
 }
 
 } // namespace
