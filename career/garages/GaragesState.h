@@ -2,6 +2,7 @@
 // The owned garages in the order acquired and which one is selected.
 #include "career/garages/OwnedGarageInfo.h"
 #include "core/save/ISelfValidate.h"
+#include "core/save/SaveFieldRepair.h"
 #include "engine/serialize/JsonFields.h"
 
 #include <cstddef>
@@ -15,9 +16,16 @@ struct GaragesState : Persistent::ISelfValidate {
     std::optional<std::vector<OwnedGarageInfo>> OwnedGarages; // none until validated
     int SelectedGarageIndex = 0;
 
+    // Also puts levels and the selection back in range; the highest level of each garage is
+    // the catalogue's, checked with the rest of the save.
     void Validate() override
     {
         if (!OwnedGarages) OwnedGarages.emplace();
+        for (std::size_t i = 0; i < OwnedGarages->size(); ++i)
+            Persistent::SaveFieldRepair::AtLeast((*OwnedGarages)[i].Level, 0,
+                                                 "Garages.OwnedGarages[" + std::to_string(i) + "].Level");
+        if (SelectedGarageIndex != 0)
+            Persistent::SaveFieldRepair::Index(SelectedGarageIndex, OwnedGarages->size(), 0, "Garages.SelectedGarageIndex");
     }
 
     // -1 when absent or when the list is missing.

@@ -2,6 +2,7 @@
 // Parking slots (real and fake), bought upgrades and the cars on their way to delivery.
 #include "career/parking/ParkingSlot.h"
 #include "core/save/ISelfValidate.h"
+#include "core/save/SaveFieldRepair.h"
 #include "engine/serialize/JsonFields.h"
 
 #include <optional>
@@ -18,6 +19,8 @@ struct ParkingState : Persistent::ISelfValidate {
     {
         if (!Slots) Slots.emplace();
         if (!DeliverySlots) DeliverySlots.emplace();
+        // The most the parking can be upgraded is the settings' and is checked with the rest of the save.
+        Persistent::SaveFieldRepair::AtLeast(Upgrades, 0, "Parking.Upgrades");
     }
 };
 DETAILER_SERIALIZE(ParkingState, Slots, Upgrades, DeliverySlots)

@@ -1,6 +1,7 @@
 #pragma once
 // Story-quest progress: the active quest and step, its handed-out job and the finished quests.
 #include "core/save/ISelfValidate.h"
+#include "core/save/SaveFieldRepair.h"
 #include "engine/serialize/JsonFields.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ struct StoryQuestsState : Persistent::ISelfValidate {
     void Validate() override
     {
         if (!CompletedQuests) CompletedQuests.emplace();
+        Persistent::SaveFieldRepair::AtLeast(ActiveQuestStep, 0, "StoryQuests.ActiveQuestStep");
     }
 };
 DETAILER_SERIALIZE(StoryQuestsState, ActiveQuestId, ActiveQuestStep, GameJobAdded, AddedGameJobGuid, CompletedQuests)
