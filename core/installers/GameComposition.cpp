@@ -137,7 +137,7 @@ void GameComposition::RegisterScenes()
             Content::MasksRatioOnScreenCalculatorTemplate(), Content::CarPaintableMaskRatioCalculatorTemplate());
         installers.Emplace<Career::CharactersInstaller>();
         installers.Emplace<GameSystemsInstaller>();
-        installers.Emplace<GameServicesInstaller>(_gameServicesScript);
+        installers.Emplace<GameServicesInstaller>(_gameServicesScript, _gameServicesScreen);
         _main->Run();
         if (_devTools) DevTools::DevToolsPanel::Place(_main->container(), nullptr);
     });

@@ -9,8 +9,10 @@
 #include "engine/routines/Routine.h"
 #include "platform/consent/LocalConsentPlatform.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "services/gameservices/DevGameServicesWindow.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Core::Scenes {
@@ -34,6 +36,8 @@ public:
     void SetConsentScript(Platform::Consent::LocalConsentScript script) { _consentScript = std::move(script); }
     // What the local game services play (before Boot).
     void SetGameServicesScript(Platform::GameServices::LocalGameServicesScript script) { _gameServicesScript = script; }
+    // Opens that screen of the local game services once signed in (before Boot).
+    void SetGameServicesScreen(Services::GameServices::EGameServicesScreen screen) { _gameServicesScreen = screen; }
     // Places the developer panel in the main scene (before Boot).
     void SetDevTools(bool devTools) { _devTools = devTools; }
 
@@ -72,6 +76,7 @@ private:
     Engine::World& _world;
     Platform::Consent::LocalConsentScript _consentScript;
     Platform::GameServices::LocalGameServicesScript _gameServicesScript;
+    std::optional<Services::GameServices::EGameServicesScreen> _gameServicesScreen;
     bool _devTools = false;
     Engine::ProjectContext _project;
     Engine::Scene* _bootScene = nullptr;

@@ -1,5 +1,6 @@
 #include "core/installers/GameServicesInstaller.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "platform/gameservices/GameServicesWindow.h"
@@ -22,15 +23,20 @@ void GameServicesInstaller::InstallBindings(Engine::DiContainer& container)
     if (auto* gate = container.TryResolve<Services::SdkWindowsInputGate>()) gate->AddWindow(window->gameObject());
     container.Bind<IGameServicesPlatform, LocalGameServices>().To<LocalGameServices>().FromInstance(platform);
 
-    Services::GameServices::QZVLeaderboardsInstaller leaderboards(Services::GameServices::QZVLeaderboardsInstaller::Load());
+    using namespace Services::GameServices;
+    QZVLeaderboardsInstaller leaderboards(QZVLeaderboardsInstaller::Load());
     container.Install(leaderboards);
-    Services::GameServices::MobileAchievementsInstaller achievements(
-        Services::GameServices::NativeAchievementsCollection::Load());
+    MobileAchievementsInstaller achievements(NativeAchievementsCollection::Load());
     container.Install(achievements);
-    container.Bind<Services::GameServices::QZVNativePlatformInitializer>()
+    container.Bind<QZVNativePlatformInitializer>()
         .FromNewObject("NativePlatformInitializer")
         .AsSingle()
         .NonLazy();
+    if (_openScreen) {
+        auto* request = Engine::GameObject::Create("DevGameServicesWindow")->AddComponent<DevGameServicesWindow>();
+        request->SetScreen(*_openScreen);
+        container.QueueForInject(*request);
+    }
 }
 
 } // namespace Core::Installers

@@ -1,6 +1,9 @@
 #include "platform/gameservices/GameServicesWindow.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "engine/di/BindingBuilder.h"
+#include "engine/di/DiContainer.h"
 #include "engine/io/File.h"
+#include "services/gameservices/DevGameServicesWindow.h"
 #include "engine/ui/Button.h"
 #include "tests/services/gameservices/GameServicesTestSupport.h"
 #include "tests/support/FrameDriver.h"
@@ -123,6 +126,23 @@ TEST_F(LocalGameServicesTest, TheWindowListsAchievementsAndScoresAndCloses)
     EXPECT_EQ(window->rowTexts(), (std::vector<std::string>{"Highest Level: 12"}));
     window->closeButton()->Press();
     EXPECT_FALSE(window->IsShowing());
+}
+
+TEST_F(LocalGameServicesTest, TheDevelopersLookOpensTheScreenOnceSignInHasAnswered)
+{
+    GameServicesWindow* window = GameServicesWindow::Build(nullptr);
+    LocalGameServices services(Account());
+    services.SetView(window);
+    Engine::DiContainer container;
+    container.Bind<IGameServicesPlatform>().FromInstance(services);
+    auto* request = Create("Look")->AddComponent<Services::GameServices::DevGameServicesWindow>();
+    request->SetScreen(*Services::GameServices::DevGameServicesWindow::Parse("leaderboards"));
+    container.Inject(*request);
+    services.SignIn({});
+    RunUntil([&] { return request->opened(); }, 10);
+    EXPECT_TRUE(window->IsShowing());
+    EXPECT_EQ(window->headingText(), "<b>Leaderboards</b>");
+    EXPECT_FALSE(Services::GameServices::DevGameServicesWindow::Parse("trophies"));
 }
 
 } // namespace
