@@ -29,6 +29,9 @@ struct AppOptions {
     std::string language;         // system language name, e.g. "German"
     std::string consent;          // what the local consent platform plays (see UsageText)
     std::string consentWindow;    // "sample": the consent sample screen instead of the game
+    std::string gameServices;     // what the local game services play (see UsageText)
+    std::string gameServicesWindow; // "achievements" or "leaderboards": opened once signed in
+    bool devTools = false;        // the developer panel in the main scene
     std::string adsConfig;        // a configuration file stored as the ads configuration backup
     std::string showAd;           // "rewarded" or "interstitial": one ad asked for after the boot
     // Development aids for the game flow (see DevGameFlow.h).

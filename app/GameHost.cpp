@@ -17,9 +17,11 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/consent/LocalConsentPlatform.h"
+#include "platform/gameservices/LocalGameServices.h"
 #include "services/ads/AdsConfigFile.h"
 #include "services/ads/DevAdRequest.h"
 #include "services/consent/VQJ_Consent_Sample.h"
+#include "services/gameservices/DevGameServicesWindow.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,11 @@ void ApplyDeviceOptions(const AppOptions& options)
 void ConfigureGame(const AppOptions& options, Core::Installers::GameComposition& game)
 {
     if (auto script = Platform::Consent::LocalConsentScript::Parse(options.consent)) game.SetConsentScript(*script);
+    if (auto script = Platform::GameServices::LocalGameServicesScript::Parse(options.gameServices))
+        game.SetGameServicesScript(*script);
+    if (auto screen = Services::GameServices::DevGameServicesWindow::Parse(options.gameServicesWindow))
+        game.SetGameServicesScreen(*screen);
+    game.SetDevTools(options.devTools);
 }
 
 // Headless the game runs undrawn: only screen captures draw a frame.

@@ -40,7 +40,7 @@ DevToolsPanel* DevToolsPanel::Place(Engine::DiContainer& container, Engine::Tran
 {
     GameObject* root = Engine::UiBuild::CanvasRoot("DevTools", parent, SortingOrder, false);
     auto* panel = root->AddComponent<DevToolsPanel>();
-    panel->_column = Engine::UiBuild::Placed("Buttons", root->transform(), {1.0f, 0.5f}, {200, 1000}, {-110, 0});
+    panel->_column = Engine::UiBuild::Placed("Buttons", root->transform(), {1.0f, 0.5f}, {200, 1000}, {-110, -100});
 
     panel->_overlay = PerformanceOverlay::Build(root->transform());
     panel->_osd = root->AddComponent<DebugPanelController>();
@@ -62,6 +62,8 @@ DevToolsPanel* DevToolsPanel::Place(Engine::DiContainer& container, Engine::Tran
     band->AddComponent<Engine::UiImage>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
     panel->_localization = root->AddComponent<TestLocalizationTexts>();
     panel->_localization->SetLabel(PanelText(band, "Text", 44));
+    panel->_localizationBand = band;
+    band->SetActive(false);
 
     GameObject* link = Engine::UiBuild::Placed("DeepLink", root->transform(), {0.5f, 0.0f}, {1000, 60}, {0, 60});
     root->AddComponent<DisplayAbsolutePath>()->SetLabel(PanelText(link, "Text", 28));
@@ -113,6 +115,11 @@ Engine::Button* DevToolsPanel::FindButton(const std::string& caption) const
     for (const Entry& entry : _buttons)
         if (entry.Caption == caption) return entry.Button.get();
     return nullptr;
+}
+
+void DevToolsPanel::Update()
+{
+    if (_localizationBand && _localization) _localizationBand->SetActive(_localization->running());
 }
 
 void DevToolsPanel::ToggleRecordCamera()

@@ -39,6 +39,9 @@ public:
     // The button with that caption, or null.
     Engine::Button* FindButton(const std::string& caption) const;
 
+    // The sweep's band shows only while a sweep runs.
+    void Update() override;
+
     DisplaySaveData* saveData() const { return _saveData.get(); }
     PerformanceOverlay* overlay() const { return _overlay.get(); }
     TestLocalizationTexts* localization() const { return _localization.get(); }
@@ -57,6 +60,7 @@ private:
     };
 
     Engine::Ref<Engine::GameObject> _column;
+    Engine::Ref<Engine::GameObject> _localizationBand;
     std::vector<Entry> _buttons;
     Engine::Ref<DisplaySaveData> _saveData;
     Engine::Ref<PerformanceOverlay> _overlay;

@@ -19,8 +19,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr float RowHeight = 120.0f;
-constexpr float RowGap = 12.0f;
+constexpr float RowHeight = 104.0f;
+constexpr float RowGap = 10.0f;
 constexpr float ListTop = -300.0f;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position)
@@ -62,14 +62,14 @@ GameServicesWindow* GameServicesWindow::Build(Engine::Transform* parent)
         row->AddComponent<Engine::UiImage>()->SetColor(Color(0.2f, 0.23f, 0.29f, 1.0f));
         RowLabels labels;
         labels.Root = row;
-        labels.Title = Text(row, "Title", {700, 56}, {-120, 24}, 40, Engine::TextAlignment::Left);
-        labels.Detail = Text(row, "Detail", {700, 44}, {-120, -30}, 28, Engine::TextAlignment::Left);
+        labels.Title = Text(row, "Title", {700, 52}, {-120, 20}, 38, Engine::TextAlignment::Left);
+        labels.Detail = Text(row, "Detail", {700, 40}, {-120, -28}, 26, Engine::TextAlignment::Left);
         labels.Detail->SetColor(Color(0.75f, 0.78f, 0.84f, 1.0f));
         labels.Value = Text(row, "Value", {260, 60}, {350, 0}, 40, Engine::TextAlignment::Right);
         window->_rows.push_back(labels);
     }
 
-    GameObject* close = Node("Close Button", root, {0.5f, 0.0f}, {420, 140}, {0, 200});
+    GameObject* close = Node("Close Button", root, {0.5f, 0.0f}, {420, 130}, {0, 120});
     close->AddComponent<Engine::UiImage>()->SetColor(Color(0.85f, 0.86f, 0.9f, 1.0f));
     window->_closeButton = close->AddComponent<Engine::Button>();
     auto* closeLabel = Text(close, "Label", {400, 100}, {0, 0}, 56, Engine::TextAlignment::Center);

@@ -36,6 +36,10 @@ TEST(AppOptions, ArgumentListsParseToTheirOptionsOrARefusal)
          [](const AppOptions& o) {
              return o.deepLink == "app://x" && o.language == "German" && o.adsConfig == "a.json" && o.garage == "garage_gaming";
          }},
+        {{"--game-services", "refuse", "--game-services-window", "leaderboards", "--dev-tools"}, "",
+         [](const AppOptions& o) {
+             return o.gameServices == "refuse" && o.gameServicesWindow == "leaderboards" && o.devTools;
+         }},
         // A later flag wins.
         {{"--frames", "3", "--frames", "5"}, "", [](const AppOptions& o) { return o.frames == 5; }},
         // Refusals.
@@ -50,6 +54,7 @@ TEST(AppOptions, ArgumentListsParseToTheirOptionsOrARefusal)
         {{"--internet", "wifi"}, "--internet takes none, carrier or lan"},
         {{"--consent-window", "other"}, "--consent-window takes sample"},
         {{"--show-ad", "banner"}, "--show-ad takes rewarded or interstitial"},
+        {{"--game-services", "maybe"}, "--game-services takes signed-in, fail or refuse"},
         // An empty value is refused like any other bad one, whatever the flag.
         {{"--data-dir", ""}, "--data-dir needs a value (DIR), not an empty one"},
         {{"--content-dir", ""}, "--content-dir needs a value (DIR), not an empty one"},
