@@ -6,6 +6,9 @@
 #include "app/GameRenderer.h"
 #include "core/installers/GameComposition.h"
 #include "core/states/AppStatesManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -24,6 +27,8 @@
 #include "services/gameservices/DevGameServicesWindow.h"
 
 #include <chrono>
+#include <memory>
+#include <string>
 #include <cstdio>
 
 namespace App {
@@ -66,6 +71,29 @@ Engine::RenderSystem& InstallRenderer(Engine::World& world, const AppOptions& op
     return render;
 }
 
+// The speakers in the window (the null device when there are none); headless the null device,
+// which plays by game time and records what played.
+void InstallAudio(Engine::World& world, bool windowed)
+{
+    std::unique_ptr<Engine::IAudioDevice> device;
+    if (windowed)
+        device = Engine::SdlAudioDevice::Open();
+    world.EmplaceSystem<Engine::AudioSystem>(world, std::move(device));
+}
+
+// What a run without speakers played, as one line.
+void PrintAudioRecord(Engine::World& world)
+{
+    auto* device = dynamic_cast<Engine::NullAudioDevice*>(&Engine::AudioSystem::Of(world).device());
+    if (!device)
+        return;
+    std::string clips;
+    for (const auto& play : device->plays())
+        clips += (clips.empty() ? "" : ", ") + play.clip;
+    std::printf("detailer: audio (null device): %zu played (%s), %.2f s rendered, peak %.2f\n", device->plays().size(),
+                clips.c_str(), device->secondsRendered(), static_cast<double>(device->peak()));
+}
+
 bool WriteScreenshot(Engine::RenderSystem& render, const std::string& path)
 {
     if (render.renderer().backendName() == "null") {
@@ -100,6 +128,7 @@ int GameHost::Run()
     // Window events when a window is open; a no-op headless.
     Engine::InputSystem::Of(world).AddSource(std::make_unique<Engine::SdlInputSource>());
     Engine::RenderSystem& render = InstallRenderer(world, _options);
+    InstallAudio(world, render.renderer().windowed());
     Core::Installers::GameComposition game(world);
     ConfigureGame(_options, game);
     game.StartProjectContext();
@@ -113,6 +142,7 @@ int GameHost::Run()
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, state %s\n", ran, world.time().time, seconds,
                 CurrentStateName(game).c_str());
+    PrintAudioRecord(world);
     return screenshotOk ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ContentCatalogue.h"
 
+#include "content/audio/SoundLibrary.h"
 #include "content/cars/CarTemplates.h"
 #include "content/cars/parts/PartModelTemplates.h"
 #include "content/tools/ToolModelTemplates.h"
@@ -41,6 +42,7 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
     catalogue.AddAsset<Engine::Sprite>("GoldCoin", &UiArt::GoldCoin);
     catalogue.AddAsset<Engine::Sprite>("PremiumGem", &UiArt::PremiumGem);
     RegisterGarageScenes(catalogue);
+    Audio::RegisterSounds(catalogue);
 }
 
 void RegisterShaders(Engine::ShaderLibrary& shaders)

@@ -3,6 +3,7 @@
 #include "core/settings/QualitySettingsController.h"
 #include "content/scenes/MainSceneCameras.h"
 #include "content/scenes/DetailingStagesBuild.h"
+#include "content/audio/GameAudio.h"
 #include "content/ui/MainCanvas.h"
 #include "core/notifications/GameNotificationsScheduler.h"
 #include "engine/cameras/CameraBrain.h"
@@ -14,6 +15,8 @@
 #include "core/states/JobCompletedAppState.h"
 #include "core/states/MainAppState.h"
 #include "core/states/PhotoModeAppState.h"
+#include "core/ui/UIManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -40,6 +43,7 @@ MainSceneObjects BuildMainScene()
     objects.mainCamera = camera->AddComponent<Engine::Camera>();
     objects.mainCamera->SetBackgroundColor(Engine::Color(0.1f, 0.11f, 0.14f, 1.0f));
     camera->AddComponent<Engine::CameraBrain>();
+    camera->AddComponent<Engine::AudioListener>();
 
     // What each quality level changes beyond the mip limit: the render scale.
     auto pipeline = [](const char* name, float scale) {
@@ -63,6 +67,9 @@ MainSceneObjects BuildMainScene()
     objects.uiManager = BuildMainCanvas();
     objects.camerasManager = BuildMainSceneCameras();
     Engine::GameObject::Create("GameNotificationsScheduler")->AddComponent<Core::GameNotificationsScheduler>();
+    const GameAudioObjects audio = BuildGameAudio();
+    objects.uiManager->SetButtonClickedSfx(audio.buttonClick);
+    objects.toolsSFXCollection = audio.toolsSFXCollection;
     return objects;
 }
 

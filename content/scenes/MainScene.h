@@ -7,6 +7,9 @@ class CamerasManager;
 namespace Core::States {
 class AppStatesManager;
 } // namespace Core::States
+namespace Detailing::Tools {
+class ToolsSFXCollection;
+} // namespace Detailing::Tools
 namespace Engine {
 class Camera;
 } // namespace Engine
@@ -21,6 +24,7 @@ struct MainSceneObjects {
     Engine::Camera* mainCamera = nullptr;
     UI::UIManager* uiManager = nullptr;
     Cameras::CamerasManager* camerasManager = nullptr;
+    Detailing::Tools::ToolsSFXCollection* toolsSFXCollection = nullptr;
 };
 
 MainSceneObjects BuildMainScene();

@@ -1,5 +1,6 @@
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 
+#include "core/audio/ButtonClickSFX.h"
 #include "engine/ui/UiBuild.h"
 #include "core/ui/BackButton.h"
 #include "core/ui/panels/ConfirmAppExitPanel.h"
@@ -19,6 +20,7 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
     Text("Label", image->transform(), text, 48.0f)->rectTransform()->Stretch();
     auto* button = image->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(image);
+    Core::ButtonClickSFX::AddTo(*button);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ui/ResourcesPanelTemplate.h"
 
+#include "core/audio/ButtonClickSFX.h"
 #include "content/ui/UiArt.h"
 #include "engine/ui/UiBuild.h"
 #include "core/ui/resources/ResourcesBarCurrency.h"
@@ -71,6 +72,7 @@ Pill CurrencyPill(const std::string& name, Engine::Transform* bar, bool premium,
     Pill pill = MakePill(name, bar, premium ? UiArt::PremiumGem() : UiArt::GoldCoin(), true, centerX);
     auto* button = pill.Root->AddComponent<Engine::Button>();
     button->SetTargetGraphic(pill.Root->GetComponent<Engine::UiImage>());
+    Core::ButtonClickSFX::AddTo(*button);
     auto* counter = pill.Root->AddComponent<UI::ResourcesBarCurrency>();
     counter->SetIsPremium(premium);
     counter->SetButton(button);

@@ -1,5 +1,6 @@
 #include "content/ui/RewardPopupTemplates.h"
 
+#include "core/audio/ButtonClickSFX.h"
 #include "content/ui/UiArt.h"
 #include "engine/ui/UiBuild.h"
 #include "core/ui/layout/LabelAutoWidth.h"
@@ -100,6 +101,7 @@ Engine::Template GenericPayoutPopupTemplate()
             Text("Label", accept->transform(), "Claim", 64.0f)->rectTransform()->Stretch();
             auto* button = accept->gameObject()->AddComponent<Engine::Button>();
             button->SetTargetGraphic(accept);
+            Core::ButtonClickSFX::AddTo(*button);
 
             auto* popup = popupObject->AddComponent<UI::GenericPayoutPopup>();
             popup->SetRoot(root);

@@ -127,7 +127,8 @@ void GameComposition::RegisterScenes()
             _garageSceneLoader = loader;
         }
         auto& installers = _main->installers();
-        installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera, *objects.camerasManager);
+        installers.Emplace<MainInstaller>(*objects.appStatesManager, *objects.mainCamera, *objects.camerasManager,
+                                          objects.toolsSFXCollection);
         installers.Emplace<UIInstaller>(*objects.uiManager);
         installers.Emplace<TutorialInstaller>();
         installers.Emplace<AssetsInstaller>();

@@ -2,6 +2,7 @@
 
 #include "core/signals/GameSignals.h"
 #include "core/ui/rewards/RewardsPopupsManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -249,10 +250,15 @@ bool UIManager::IsRewardPopupVisible() const
     return _rewardsPopupsManager && _rewardsPopupsManager->IsRewardPopupVisible();
 }
 
+void UIManager::SetButtonClickedSfx(Engine::AudioSource* source)
+{
+    _buttonClickedSfx = source;
+}
+
 void UIManager::PlayButtonSfx()
 {
     if (_buttonClickedSfx)
-        _buttonClickedSfx();
+        _buttonClickedSfx->Play();
 }
 
 } // namespace UI

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace Engine {
+class AudioSource;
 class DiContainer;
 class SignalBus;
 } // namespace Engine
@@ -41,7 +42,7 @@ public:
     void SetPanelMaxInactiveTime(float seconds) { _panelMaxInactiveTime = seconds; }
     void SetEventSystem(Engine::EventSystem* eventSystem) { _eventSystem = eventSystem; }
     // The button-click sound (set where the audio is authored).
-    void SetButtonClickedSfx(std::function<void()> play) { _buttonClickedSfx = std::move(play); }
+    void SetButtonClickedSfx(Engine::AudioSource* source);
 
     // -- registry
     APanel* Get(const std::string& id, bool required);
@@ -103,7 +104,7 @@ private:
     float _checkForAssetReleaseIntervalSeconds = 5.0f;
     float _panelMaxInactiveTime = 1.0f;
     Engine::EventSystem* _eventSystem = nullptr;
-    std::function<void()> _buttonClickedSfx;
+    Engine::Ref<Engine::AudioSource> _buttonClickedSfx;
     Engine::SignalBus* _signalBus = nullptr;
     Engine::DiContainer* _container = nullptr;
     // Insertion order is the order of every walk; panels are never removed.

@@ -1,7 +1,8 @@
 #pragma once
 // How an asset of type T is read from the content folder when no code-made asset is registered
 // under its address: configuration records from their JSON resource, texts from the text
-// resources, textures and sprites from PNG or JPEG files. Other types have no file form.
+// resources, textures and sprites from PNG or JPEG files, audio clips from WAV files. Other
+// types have no file form.
 #include "engine/assets/JsonResource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/serialize/JsonFields.h"
@@ -11,6 +12,7 @@
 
 namespace Engine {
 
+class AudioClip;
 class Texture2D;
 struct Sprite;
 
@@ -47,6 +49,12 @@ struct AssetReader<Texture2D> {
 template <>
 struct AssetReader<Sprite> {
     static std::shared_ptr<Sprite> Read(const std::string& address, std::string& error);
+};
+
+// Like images: a path relative to the content folder ("audio/horn.wav").
+template <>
+struct AssetReader<AudioClip> {
+    static std::shared_ptr<AudioClip> Read(const std::string& address, std::string& error);
 };
 
 } // namespace Engine
