@@ -86,7 +86,7 @@ void AudioSystem::OnPollInput()
         if (source)
             source->Stop();
     _playing.clear();
-    Device::audioConfigurationChanged().Invoke(true);
+    Device::RaiseAudioConfigurationChanged(true);
 }
 
 void AudioSystem::OnEndOfFrame()
