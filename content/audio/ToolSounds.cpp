@@ -374,8 +374,10 @@ std::vector<float> JobDoneChime(int variant)
         std::vector<float> out(static_cast<size_t>(Frames(seconds)));
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(static_cast<int>(i));
+            // Faded out over its last 80 ms: a note cut while it still rings ticks.
+            const float fade = std::min(1.0f, (seconds - t) / 0.08f);
             for (int p = 0; p < 4; ++p)
-                out[i] += std::sin(TwoPi * hz * ratios[p] * t) * gains[p] * Strike(t, 0.002f, decays[p]);
+                out[i] += std::sin(TwoPi * hz * ratios[p] * t) * gains[p] * Strike(t, 0.002f, decays[p]) * fade;
         }
         return out;
     };

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Random.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"

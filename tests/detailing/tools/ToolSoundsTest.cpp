@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/WavCodec.h"
 #include "engine/core/Transform.h"
+#include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/File.h"
