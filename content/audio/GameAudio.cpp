@@ -60,8 +60,12 @@ GameAudioObjects BuildGameAudio()
     player->SetAudioSource(AddSource(music, nullptr, mixer->FindGroup("Music"), MusicVolume));
 
     Engine::GameObject* fanfares = Engine::GameObject::Create("Fanfares", root->transform());
-    fanfares->AddComponent<Core::AudioFeedback>()->SetFanfares(
-        AddSource(fanfares, Load<Engine::AudioClip>(assets, Audio::FanfareAddress), mixer->FindGroup("UI")));
+    objects.fanfares = AddSource(fanfares, Load<Engine::AudioClip>(assets, Audio::FanfareAddress), mixer->FindGroup("UI"));
+    fanfares->AddComponent<Core::AudioFeedback>()->SetFanfares(objects.fanfares);
+
+    // The jingle's clips come from the tool sounds' JobDone takes, one-shot on this source.
+    Engine::GameObject* jobCompleted = Engine::GameObject::Create("JobCompletedSFX", root->transform());
+    objects.jobCompletedSfx = AddSource(jobCompleted, nullptr, mixer->FindGroup("UI"));
 
     Engine::GameObject* click = Engine::GameObject::Create("ButtonClick", root->transform());
     objects.buttonClick = AddSource(click, Load<Engine::AudioClip>(assets, Audio::ButtonClickAddress), mixer->FindGroup("UI"));

@@ -4,6 +4,7 @@
 #include "content/scenes/MainSceneCameras.h"
 #include "content/scenes/DetailingStagesBuild.h"
 #include "content/audio/GameAudio.h"
+#include "engine/audio/AudioSource.h"
 #include "content/ui/MainCanvas.h"
 #include "core/notifications/GameNotificationsScheduler.h"
 #include "engine/cameras/CameraBrain.h"
@@ -25,9 +26,9 @@ namespace Content {
 namespace {
 
 template <typename TState>
-void AddState(Engine::Transform* parent, const char* name)
+TState* AddState(Engine::Transform* parent, const char* name)
 {
-    Engine::GameObject::Create(name, parent)->AddComponent<TState>();
+    return Engine::GameObject::Create(name, parent)->AddComponent<TState>();
 }
 
 } // namespace
@@ -60,7 +61,7 @@ MainSceneObjects BuildMainScene()
     Engine::GameObject* detailing = Engine::GameObject::Create("DetailingAppState", states->transform());
     detailing->AddComponent<DetailingAppState>();
     BuildDetailingStages(detailing->transform());
-    AddState<JobCompletedAppState>(states->transform(), "JobCompletedAppState");
+    auto* jobCompleted = AddState<JobCompletedAppState>(states->transform(), "JobCompletedAppState");
     AddState<AuctionsSellAppState>(states->transform(), "AuctionsSellAppState");
     AddState<BuyFirstGarageAppState>(states->transform(), "BuyFirstGarageAppState");
     AddState<PhotoModeAppState>(states->transform(), "PhotoModeAppState");
@@ -69,6 +70,8 @@ MainSceneObjects BuildMainScene()
     Engine::GameObject::Create("GameNotificationsScheduler")->AddComponent<Core::GameNotificationsScheduler>();
     const GameAudioObjects audio = BuildGameAudio();
     objects.uiManager->SetButtonClickedSfx(audio.buttonClick);
+    jobCompleted->JobCompletedSFXAudioSource = audio.jobCompletedSfx;
+    jobCompleted->SetFanfaresAudioSource(audio.fanfares);
     objects.toolsSFXCollection = audio.toolsSFXCollection;
     return objects;
 }

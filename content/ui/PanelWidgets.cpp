@@ -1,5 +1,6 @@
 #include "content/ui/PanelWidgets.h"
 
+#include "core/audio/ButtonClickSFX.h"
 #include "core/localization/LocalizedLabel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiBuild.h"
@@ -17,6 +18,7 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
     Text("Label", image->transform(), text, textSize)->rectTransform()->Stretch();
     auto* button = image->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(image);
+    Core::ButtonClickSFX::AddTo(*button);
     return button;
 }
 

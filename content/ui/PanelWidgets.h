@@ -1,6 +1,6 @@
 #pragma once
-// Widgets the code-made panels share: a coloured button with a label, a dimmed backdrop and a
-// card.
+// Widgets the code-made panels share: a coloured button with a label (it clicks through the UI
+// manager's click sound), a dimmed backdrop and a card.
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"

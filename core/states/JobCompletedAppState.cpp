@@ -22,8 +22,12 @@
 #include "core/signals/GameSignals.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/MainAppState.h"
+#include "core/ravkit/utils/ListExtensions.h"
 #include "core/ui/UIManager.h"
 #include "detailing/tools/ToolsSystem.h"
+#include "detailing/tools/sfx/ToolsSFXCollection.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -62,6 +66,13 @@ void JobCompletedAppState::Inject(Engine::DiContainer& container)
     _carsCollection = container.Resolve<Catalogues::CarsCollection>();
     _rewardSystem = container.Resolve<Career::RewardSystem>();
     _storyQuestController = container.Resolve<Career::StoryQuestController>();
+    // A scene without sound (a test's) closes jobs silently.
+    _toolsSFXCollection = container.TryResolve<Detailing::Tools::ToolsSFXCollection>();
+}
+
+void JobCompletedAppState::SetFanfaresAudioSource(Engine::AudioSource* source)
+{
+    _fanfaresAudioSource = source;
 }
 
 Engine::Routine JobCompletedAppState::OnEnterState(AAppState* /*previous*/)
@@ -91,6 +102,7 @@ Engine::Routine JobCompletedAppState::Co_HandleJobCompleted(std::shared_ptr<Care
         _jobCompletedPanel->OnDeliveryRequested().Clear();
         _deliverySubscription = _jobCompletedPanel->OnDeliveryRequested().Add(this, &JobCompletedAppState::OnDeliveryRequest);
     }
+    PlayJobCompletedSfx();
     co_await Engine::WaitForSeconds(0.5f);
     co_await _tutorialController->Co_HandleNewLocation(EGameLocation::JobCompletedBeforeRewards);
 
@@ -133,6 +145,7 @@ Engine::Routine JobCompletedAppState::Co_PayRewards(std::shared_ptr<Career::Game
     _levelSystem->AddExp(exp);
     job->RewardsAlreadyGiven = true;
     _persistentManager->SetDirty<Persistent::GameState>();
+    StartRoutine(Co_PlayFanfaresAfter(1.0f));
 
     if (_jobCompletedPanel) {
         if (UI::JobCompletedLevelWidget* widget = _jobCompletedPanel->LevelWidget())
@@ -141,6 +154,21 @@ Engine::Routine JobCompletedAppState::Co_PayRewards(std::shared_ptr<Career::Game
     }
     co_await Engine::WaitForSeconds(1.0f);
     co_await _tutorialController->Co_HandleNewLocation(EGameLocation::JobCompletedAfterRewardsBeforeToolsPopup);
+}
+
+void JobCompletedAppState::PlayJobCompletedSfx()
+{
+    if (!_toolsSFXCollection || !JobCompletedSFXAudioSource)
+        return;
+    const auto clip = Ravkit::Modules::Utils::ListExtensions::RandomElement(_toolsSFXCollection->GetAudioClips(JobCompletedSFXCategory));
+    JobCompletedSFXAudioSource->PlayOneShot(clip);
+}
+
+Engine::Routine JobCompletedAppState::Co_PlayFanfaresAfter(float seconds)
+{
+    co_await Engine::WaitForSeconds(seconds);
+    if (_fanfaresAudioSource)
+        _fanfaresAudioSource->Play();
 }
 
 Engine::Routine JobCompletedAppState::Co_PresentUnlockedTools()

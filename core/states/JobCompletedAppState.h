@@ -6,6 +6,8 @@
 // Input: CompletedGameJob, set by the caller, cleared on leave.
 #include "career/jobs/EJobPriceType.h"
 #include "core/states/AAppState.h"
+#include "detailing/tools/sfx/ToolsSFXCategory.h"
+#include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
 #include "engine/events/Event.h"
 
@@ -33,9 +35,11 @@ namespace Core::Catalogues {
 class CarsCollection;
 } // namespace Core::Catalogues
 namespace Detailing::Tools {
+class ToolsSFXCollection;
 class ToolsSystem;
 } // namespace Detailing::Tools
 namespace Engine {
+class AudioSource;
 class SignalBus;
 } // namespace Engine
 namespace Persistent {
@@ -60,6 +64,11 @@ class JobCompletedAppState : public AAppState, public Engine::IInjectable {
 public:
     std::shared_ptr<Career::GameJob> CompletedGameJob;
 
+    // -- editor-set: the completion jingle's category and source, and the fanfare of the payout
+    Detailing::Tools::ToolsSFXCategory JobCompletedSFXCategory = Detailing::Tools::ToolsSFXCategory::JobDone;
+    Engine::Ref<Engine::AudioSource> JobCompletedSFXAudioSource;
+    void SetFanfaresAudioSource(Engine::AudioSource* source);
+
     void Inject(Engine::DiContainer& container) override;
     Engine::Routine OnEnterState(AAppState* previous) override;
     Engine::Routine OnLeaveState(AAppState* next) override;
@@ -75,6 +84,8 @@ private:
     Engine::Routine Co_PlayFinishedCarShow(const Career::GameJob& job);
     Engine::Routine Co_PayRewards(std::shared_ptr<Career::GameJob> job);
     Engine::Routine Co_PresentUnlockedTools();
+    void PlayJobCompletedSfx();
+    Engine::Routine Co_PlayFanfaresAfter(float seconds);
     void ReportJobCompleted(const Career::GameJob& job);
     void OnDeliveryTransactionCompleted(const std::shared_ptr<Career::GameJob>& job, const Career::TransactionHandle& handle);
     void HandleContinueRequest(const std::shared_ptr<Career::GameJob>& job);
@@ -100,6 +111,8 @@ private:
     const Catalogues::CarsCollection* _carsCollection = nullptr;
     Career::RewardSystem* _rewardSystem = nullptr;
     Career::StoryQuestController* _storyQuestController = nullptr;
+    Detailing::Tools::ToolsSFXCollection* _toolsSFXCollection = nullptr;
+    Engine::Ref<Engine::AudioSource> _fanfaresAudioSource;
 
     Engine::Ref<UI::JobCompletedPanel> _jobCompletedPanel;
     Engine::ScopedSubscription _deliverySubscription;
