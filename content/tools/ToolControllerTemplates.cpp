@@ -1,5 +1,6 @@
 #include "content/tools/ToolControllerTemplates.h"
 
+#include "content/audio/ToolSfxTemplates.h"
 #include "core/AppConstants.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
 #include "detailing/tools/ToolConstVibration.h"
@@ -132,6 +133,7 @@ Engine::Template PaintToolTemplate(const PaintTool& authored)
             tool->_distanceFromHit = authored.DistanceFromHit;
             tool->_enableConstVibrations = true;
             tool->_toolConstVibration = object->AddComponent<ToolConstVibration>();
+            Audio::AddToolSfx(*object, authored.Controller);
             return object;
         },
         true, "tools/controllers/" + ToString(authored.Controller));

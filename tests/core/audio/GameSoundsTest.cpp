@@ -5,7 +5,14 @@
 #include "core/save/GameState.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/JobCompletedAppState.h"
+#include "core/facade/QZVEngine.h"
+#include "core/states/DetailingAppState.h"
 #include "core/states/MainAppState.h"
+#include "detailing/tools/ADetailingTool.h"
+#include "detailing/tools/ToolsManager.h"
+#include "detailing/tools/sfx/GenericToolSFX.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioPlayRecord.h"
 #include "engine/audio/AudioSystem.h"
@@ -125,6 +132,40 @@ TEST_F(GameSoundsTest, AJobWhoseRewardsWerePaidChimesWithoutAFanfare)
     gameWorld->StepSeconds(1.5);
     EXPECT_EQ(Played("audio/tools/job_done_").size(), 1u);
     EXPECT_TRUE(Played("audio/ui/fanfare").empty());
+}
+
+// The foam stage's tool: its foam-gun loop is heard while the finger holds, silent when it lifts.
+TEST_F(GameSoundsTest, TheFoamGunSoundsWhileTheFingerHolds)
+{
+    auto save = GameFlowTesting::SaveWithGarage();
+    save->CurrentJob = GameFlowTesting::Job({Career::EGameJobStage::ExteriorFoam});
+    GameRun& game = Boot(save);
+    ASSERT_TRUE(game.RunUntilIn<Core::States::MainAppState>());
+    game.Resolve<Core::QZVEngine>()->StartDetailing(save->CurrentJob);
+    auto* tools = game.Resolve<Detailing::Tools::ToolsManager>();
+    Detailing::Tools::GenericToolSFX* sfx = nullptr;
+    ASSERT_TRUE(gameWorld->RunUntil(
+        [&] {
+            auto loaded = tools->LoadedTools().find(Detailing::Tools::EToolController::ExteriorFoamEmitter);
+            if (loaded == tools->LoadedTools().end() || !loaded->second->gameObject()->activeInHierarchy())
+                return false;
+            sfx = loaded->second->GetComponent<Detailing::Tools::GenericToolSFX>();
+            return true;
+        },
+        900));
+    ASSERT_NE(sfx, nullptr);
+    gameWorld->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(sfx->AudioSource->volume(), 0.0f) << "silent before the finger is down";
+    auto& input = Engine::InputSystem::Of(*gameWorld);
+    input.QueueTouch(0, Engine::TouchPhase::Began, Engine::Vector2(540, 960));
+    gameWorld->Step();
+    gameWorld->StepSeconds(0.3);
+    EXPECT_GT(sfx->AudioSource->volume(), 0.9f);
+    EXPECT_TRUE(sfx->AudioSource->isPlaying());
+    EXPECT_FALSE(Played("audio/tools/foam_gun_").empty());
+    input.QueueTouch(0, Engine::TouchPhase::Ended, Engine::Vector2(540, 960));
+    gameWorld->StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(sfx->AudioSource->volume(), 0.0f);
 }
 
 } // namespace
