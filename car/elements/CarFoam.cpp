@@ -9,6 +9,9 @@
 #include "car/masks/MasksCreationUtils.h"
 #include "career/jobs/GameJob.h"
 #include "core/AppConstants.h"
+#include "core/signals/GameSignals.h"
+#include "detailing/tools/ToolSkinSpecification.h"
+#include "detailing/tools/ToolsSkinsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -55,7 +58,26 @@ void CarFoam::Inject(Engine::DiContainer& container)
     _carPaintableMaskRatioCalculator = container.TryResolve<Coverage::CarPaintableMaskRatioCalculator>();
     _carFoamFadeOutController = container.TryResolve<CarFoamFadeOutController>();
     _masksRatioOnScreenCalculator = container.TryResolve<Coverage::IMasksRatioOnScreenCalculator>();
+    _toolsSkinsManager = container.TryResolve<Detailing::Tools::ToolsSkinsManager>();
     _signalBus = container.TryResolve<Engine::SignalBus>();
+}
+
+void CarFoam::ApplyFoamSkin()
+{
+    if (_toolsSkinsManager == nullptr || !_meshRenderer)
+        return;
+    const Detailing::Tools::ToolSkinSpecification* skin =
+        _toolsSkinsManager->GetSkinSpecification(Detailing::Tools::EDetailingTool::FoamGun);
+    if (skin == nullptr || !skin->FoamSkin) {
+        Engine::Log::Info("FoamSkin is null!");
+        return;
+    }
+    const auto material = _meshRenderer->material();
+    if (!material)
+        return;
+    material->SetColor("FoamColorA", skin->FoamSkin->ColorA);
+    material->SetColor("FoamColorB", skin->FoamSkin->ColorB);
+    material->SetTexture("FoamTexture", skin->FoamSkin->Texture);
 }
 
 Engine::Routine CarFoam::Initialize(Car& owner)
@@ -95,6 +117,13 @@ Engine::Routine CarFoam::Initialize(Car& owner)
                                               *transform());
     }
     _paintSphere->SetTargetModel(nullptr);
+
+    ApplyFoamSkin();
+    if (_signalBus != nullptr && _signalBus->IsDeclared<Core::Signals::ToolSkinSelected>()) {
+        // Any tool's skin: the foam gun's is applied again, unchanged or not.
+        _signalBus->Subscribe<Core::Signals::ToolSkinSelected>(this, &CarFoam::ApplyFoamSkin);
+        _subscribed = true;
+    }
 }
 
 void CarFoam::SetFoamCalculations(bool active)
@@ -151,6 +180,8 @@ void CarFoam::OnDestroy()
         _carFoamFadeOutController->Unregister(_foamMask->Texture.get());
     if (_foamMask && _carPaintableMaskRatioCalculator != nullptr)
         Masks::MasksCreationUtils::ShutdownMask(*_foamMask, *_carPaintableMaskRatioCalculator);
+    if (_subscribed && _signalBus != nullptr)
+        _signalBus->Unsubscribe<Core::Signals::ToolSkinSelected>(this, &CarFoam::ApplyFoamSkin);
 }
 
 } // namespace Cars::CarElements

@@ -28,6 +28,9 @@ class IMasksRatioOnScreenCalculator;
 namespace Cars::Masks {
 class MaskInfo;
 }
+namespace Detailing::Tools {
+class ToolsSkinsManager;
+}
 
 namespace Cars::CarElements {
 
@@ -71,6 +74,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The foam gun's skin gives the foam its colours and texture.
+    void ApplyFoamSkin();
+
     Engine::Ref<Engine::MeshFilter> _meshFilter;
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;
     bool _excludeFromRationContribution = false;
@@ -82,7 +88,9 @@ private:
     Coverage::CarPaintableMaskRatioCalculator* _carPaintableMaskRatioCalculator = nullptr;
     CarFoamFadeOutController* _carFoamFadeOutController = nullptr;
     Coverage::IMasksRatioOnScreenCalculator* _masksRatioOnScreenCalculator = nullptr;
+    Detailing::Tools::ToolsSkinsManager* _toolsSkinsManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
+    bool _subscribed = false;
 
     Engine::Ref<Engine::PaintableMesh> _paintable;
     std::shared_ptr<Masks::MaskInfo> _foamMask;
