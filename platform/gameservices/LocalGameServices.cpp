@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Application.h"
+#include "engine/io/AsideCopy.h"
 #include "engine/io/File.h"
 #include "engine/serialize/Json.h"
 
@@ -157,9 +158,16 @@ void LocalGameServices::ReadRecord()
     LocalGameServicesRecord record;
     if (!text || !Engine::Json::TryParse(*text, record, error)) {
         // The platform's copy is the player's progress: keep the file for a look, start empty.
-        Engine::Log::Error("[LocalGameServices] " + path + " does not read (" + (text ? error : text.Error) +
-                           "); it is kept as " + path + ".unreadable");
-        Engine::File::Move(path, path + ".unreadable");
+        // A file that exists but cannot be read is left in place and not written this run.
+        if (!text) {
+            Engine::Log::Error("[LocalGameServices] " + path + " cannot be read (" + text.Error +
+                               "); it is left in place and not written this run");
+            _writable = false;
+            return;
+        }
+        std::string aside;
+        Engine::AsideCopy::MoveAside(path, "unreadable", aside);
+        Engine::Log::Error("[LocalGameServices] " + path + " does not read (" + error + "); it is kept as " + aside);
         return;
     }
     for (auto& [id, progress] : record.AchievementProgress)
@@ -169,6 +177,7 @@ void LocalGameServices::ReadRecord()
 
 bool LocalGameServices::WriteRecord()
 {
+    if (!_writable) return false;
     const std::string path = FilePath();
     const auto status = Engine::File::WriteAllTextAtomic(path, Engine::Json::ToString(_record));
     if (!status) Engine::Log::Error("[LocalGameServices] could not write " + path + ": " + status.Error);

@@ -69,6 +69,7 @@ private:
     bool _activated = false;
     bool _signedIn = false;
     bool _recordRead = false;
+    bool _writable = true; // false once the file was there but could not be read
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -105,7 +105,11 @@ TEST_F(LocalGameServicesTest, AnUnreadableFileIsSetAsideAndTheServicesStartEmpty
     SignIn(services);
     EXPECT_TRUE(services.record().AchievementProgress.empty());
     EXPECT_TRUE(GameServicesTesting::Logged(log(), "does not read"));
-    EXPECT_TRUE(Engine::File::Exists(LocalGameServices::FilePath() + ".unreadable"));
+    EXPECT_FALSE(Engine::File::Exists(LocalGameServices::FilePath()));
+    bool kept = false;
+    for (const std::string& name : Engine::File::ListFiles(dataPath()))
+        kept = kept || name.find("game_services.json.unreadable-") != std::string::npos;
+    EXPECT_TRUE(kept) << "kept aside under a name of its own";
 }
 
 TEST_F(LocalGameServicesTest, TheWindowListsAchievementsAndScoresAndCloses)
