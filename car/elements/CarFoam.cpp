@@ -10,7 +10,7 @@
 #include "career/jobs/GameJob.h"
 #include "core/AppConstants.h"
 #include "core/signals/GameSignals.h"
-#include "detailing/tools/ToolSkinSpecification.h"
+#include "detailing/tools/ToolSkinDefinition.h"
 #include "detailing/tools/ToolsSkinsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,8 +66,8 @@ void CarFoam::ApplyFoamSkin()
 {
     if (_toolsSkinsManager == nullptr || !_meshRenderer)
         return;
-    const Detailing::Tools::ToolSkinSpecification* skin =
-        _toolsSkinsManager->GetSkinSpecification(Detailing::Tools::EDetailingTool::FoamGun);
+    const Detailing::Tools::ToolSkinDefinition* skin =
+        _toolsSkinsManager->GetSkinDefinition(Detailing::Tools::EDetailingTool::FoamGun);
     if (skin == nullptr || !skin->FoamSkin) {
         Engine::Log::Info("FoamSkin is null!");
         return;

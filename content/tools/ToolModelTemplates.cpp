@@ -40,7 +40,7 @@ std::vector<Engine::Template> ToolModelTemplates::All(const ToolsSkinsRegistry& 
             },
             true, address);
     };
-    for (const ToolSkinSpecification& skin : registry.Values()) {
+    for (const ToolSkinDefinition& skin : registry.Values()) {
         add(skin.Tool, ESkinVariantKey::Default, skin.VisualsAsset);
         for (const SkinVariant& variant : skin.SkinVariants) add(skin.Tool, variant.Key, variant.AssetReference);
     }

@@ -100,22 +100,22 @@ void QZVEngine::CleanUpMemory()
 
 // -- flows ---------------------------------------------------------------------------------
 
-void QZVEngine::StartGameJob(std::shared_ptr<States::DetailingStateSpecification> spec)
+void QZVEngine::StartGameJob(std::shared_ptr<States::DetailingStateRequest> request)
 {
-    if (!spec || !spec->ActiveGameJob || !spec->ActiveGameJob->IsActive) {
+    if (!request || !request->ActiveGameJob || !request->ActiveGameJob->IsActive) {
         Engine::Log::Error("Cannot start detailing with inactive game job");
         return;
     }
-    _appStatesManager->Get<States::DetailingAppState>()->Specification = std::move(spec);
+    _appStatesManager->Get<States::DetailingAppState>()->Request = std::move(request);
     _appStatesManager->RequestStateChange<States::DetailingAppState>();
 }
 
 void QZVEngine::StartDetailing(const std::shared_ptr<Career::GameJob>& job)
 {
-    auto spec = std::make_shared<States::DetailingStateSpecification>();
-    spec->StartMode = States::EDetailingStateStartMode::Detailing;
-    spec->ActiveGameJob = job;
-    StartGameJob(std::move(spec));
+    auto request = std::make_shared<States::DetailingStateRequest>();
+    request->StartMode = States::EDetailingStateStartMode::Detailing;
+    request->ActiveGameJob = job;
+    StartGameJob(std::move(request));
 }
 
 void QZVEngine::StartTuning(const std::shared_ptr<Career::GameJob>& job)
@@ -124,10 +124,10 @@ void QZVEngine::StartTuning(const std::shared_ptr<Career::GameJob>& job)
         Engine::Log::Error("Cannot start tuning with inactive game job");
         return;
     }
-    auto spec = std::make_shared<States::DetailingStateSpecification>();
-    spec->StartMode = States::EDetailingStateStartMode::Tuning;
-    spec->ActiveGameJob = job;
-    _appStatesManager->Get<States::DetailingAppState>()->Specification = std::move(spec);
+    auto request = std::make_shared<States::DetailingStateRequest>();
+    request->StartMode = States::EDetailingStateStartMode::Tuning;
+    request->ActiveGameJob = job;
+    _appStatesManager->Get<States::DetailingAppState>()->Request = std::move(request);
     _appStatesManager->RequestStateChange<States::DetailingAppState>();
 }
 
@@ -141,13 +141,13 @@ void QZVEngine::StartAuctionsSell(const std::shared_ptr<Career::GameJob>& job, c
     job->PrepareForSell.Enable = true;
     job->PrepareForSell.Completed = false;
     _persistentManager->SetDirty<Persistent::GameState>();
-    auto spec = std::make_shared<States::DetailingStateSpecification>();
-    spec->StartMode = States::EDetailingStateStartMode::PrepareForSell;
-    spec->ActiveGameJob = job;
-    spec->OnCompletedCustomCallback = [states = _appStatesManager](const std::shared_ptr<Career::GameJob>&) {
+    auto request = std::make_shared<States::DetailingStateRequest>();
+    request->StartMode = States::EDetailingStateStartMode::PrepareForSell;
+    request->ActiveGameJob = job;
+    request->OnCompletedCustomCallback = [states = _appStatesManager](const std::shared_ptr<Career::GameJob>&) {
         states->RequestStateChange<States::AuctionsSellAppState>();
     };
-    _appStatesManager->Get<States::DetailingAppState>()->Specification = std::move(spec);
+    _appStatesManager->Get<States::DetailingAppState>()->Request = std::move(request);
     _appStatesManager->RequestStateChange<States::DetailingAppState>();
 }
 

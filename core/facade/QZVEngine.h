@@ -5,7 +5,7 @@
 #include "career/collections/CollectionsCar.h"
 #include "core/facade/AskForReviewManager.h"
 #include "core/facade/EAcceptJobResult.h"
-#include "core/states/DetailingStateSpecification.h"
+#include "core/states/DetailingStateRequest.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "engine/events/Event.h"
@@ -70,7 +70,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // -- flows
-    void StartGameJob(std::shared_ptr<States::DetailingStateSpecification> spec);
+    void StartGameJob(std::shared_ptr<States::DetailingStateRequest> request);
     void StartDetailing(const std::shared_ptr<Career::GameJob>& job);
     void StartTuning(const std::shared_ptr<Career::GameJob>& job);
     void StartAuctionsSell(const std::shared_ptr<Career::GameJob>& job, const std::string& auctionHouseGuid);

@@ -135,8 +135,8 @@ Engine::Routine DetailingAppState::Co_LoadOverrideGarage(const Career::GameJob& 
 Engine::Routine DetailingAppState::OnEnterState(AAppState* /*previous*/)
 {
     _ready = false;
-    if (!Specification) {
-        Engine::Log::Error("Specification must be set before entering detailing state!");
+    if (!Request) {
+        Engine::Log::Error("Request must be set before entering detailing state!");
         co_return;
     }
     if (!_appStatesManager) {
@@ -144,8 +144,8 @@ Engine::Routine DetailingAppState::OnEnterState(AAppState* /*previous*/)
         co_return;
     }
     // Kept for the whole visit: the caller may replace the state's input meanwhile.
-    const std::shared_ptr<DetailingStateSpecification> spec = Specification;
-    const std::shared_ptr<Career::GameJob> job = spec->ActiveGameJob;
+    const std::shared_ptr<DetailingStateRequest> request = Request;
+    const std::shared_ptr<Career::GameJob> job = request->ActiveGameJob;
     if (!job || !job->IsActive) {
         Engine::Log::Error("Entered DetailingAppState without active game job, transitioning back to MainState.");
         _appStatesManager->RequestStateChange<MainAppState>();
@@ -187,8 +187,8 @@ Engine::Routine DetailingAppState::OnEnterState(AAppState* /*previous*/)
 
     _detailingPanel = _uiManager->Show<UI::DetailingPanel>();
     const char* modes[] = {"Detailing", "Tuning", "PrepareForSell"};
-    Engine::Log::Info(std::string("Detailing start mode: ") + modes[static_cast<int>(spec->StartMode)]);
-    switch (spec->StartMode) {
+    Engine::Log::Info(std::string("Detailing start mode: ") + modes[static_cast<int>(request->StartMode)]);
+    switch (request->StartMode) {
     case EDetailingStateStartMode::Tuning:
         EnterSingleStage(typeid(Detailing::DetailingStates::TuningState), *car, job);
         break;
@@ -225,7 +225,7 @@ void DetailingAppState::EnterDetailing(Cars::Car& car, const std::shared_ptr<Car
     if (_detailingPanel) {
         _detailingPanel->Initialize(_stages);
         _detailingPanel->SetChangeToolsButtonVisibility(_tutorialController->IsTutorialCompleted());
-        if (_tutorialController->IsTutorialCompleted() && !Specification->ForceJobCompletion) {
+        if (_tutorialController->IsTutorialCompleted() && !Request->ForceJobCompletion) {
             AppStatesManager* states = _appStatesManager;
             _detailingPanel->SetBackButtonCallback([states] { states->RequestStateChange<MainAppState>(); });
             _detailingPanel->SetBackButtonVisibility(true);
@@ -262,13 +262,13 @@ void DetailingAppState::StartStage(EGameJobStage stage)
 
 void DetailingAppState::OnUpdate()
 {
-    if (!_ready || !Specification) return;
+    if (!_ready || !Request) return;
     _stateMachine.Update();
     ADetailingState* current = _stateMachine.CurrentState;
-    if (Specification->StartMode != EDetailingStateStartMode::Detailing) {
+    if (Request->StartMode != EDetailingStateStartMode::Detailing) {
         if (!current || !current->Completed) return;
-        if (Specification->OnCompletedCustomCallback)
-            Specification->OnCompletedCustomCallback(Specification->ActiveGameJob);
+        if (Request->OnCompletedCustomCallback)
+            Request->OnCompletedCustomCallback(Request->ActiveGameJob);
         else
             _appStatesManager->RequestStateChange<MainAppState>();
         return;
@@ -283,7 +283,7 @@ void DetailingAppState::UpdateDetailing()
     if (current && _detailingPanel) _detailingPanel->SetStageProgress(current->Progress, true);
     if (!current || !current->Completed) return;
 
-    const std::shared_ptr<Career::GameJob> job = Specification->ActiveGameJob;
+    const std::shared_ptr<Career::GameJob> job = Request->ActiveGameJob;
     const EGameJobStage stage = _stages[static_cast<size_t>(_currentStage)];
     if (job->IsActive) {
         job->GetState(stage).Completed = true;
@@ -338,7 +338,7 @@ Engine::Routine DetailingAppState::OnLeaveState(AAppState* /*next*/)
         stage->TargetCar = nullptr;
         stage->TargetGameJob = nullptr;
     }
-    Specification = nullptr;
+    Request = nullptr;
     co_return;
 }
 

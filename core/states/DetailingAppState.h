@@ -3,12 +3,12 @@
 // the stage list from the job's enabled stages, enters the first unfinished one, marks and
 // saves each finished stage, moves on, and after the last one hands the job to the
 // job-completed state. Tuning and PrepareForSell run one stage with the detailing panel
-// hidden. Input: Specification, set by the caller before the state is requested, cleared on
+// hidden. Input: Request, set by the caller before the state is requested, cleared on
 // leave.
 #include "career/jobs/EGameJobStage.h"
 #include "core/fsm/FiniteStateMachine.h"
 #include "core/states/AAppState.h"
-#include "core/states/DetailingStateSpecification.h"
+#include "core/states/DetailingStateRequest.h"
 #include "detailing/stages/ADetailingState.h"
 #include "engine/di/Injectable.h"
 
@@ -66,7 +66,7 @@ class DetailingAppState : public AAppState, public Engine::IInjectable {
 public:
     using StageMachine = FSM::FiniteStateMachine<Detailing::DetailingStates::ADetailingState>;
 
-    std::shared_ptr<DetailingStateSpecification> Specification;
+    std::shared_ptr<DetailingStateRequest> Request;
 
     // Which stage class plays which job stage.
     static const std::map<Career::EGameJobStage, std::type_index>& StageTypeMap();

@@ -180,11 +180,11 @@ bool InitAppState::TryStartSpecialJob()
 {
     std::shared_ptr<Career::GameJob> job;
     if (!_contractsManager->TryGetActiveSpecialJob(job)) return false;
-    auto spec = std::make_shared<DetailingStateSpecification>();
-    spec->StartMode = EDetailingStateStartMode::Detailing;
-    spec->ActiveGameJob = job;
-    spec->ForceJobCompletion = true;
-    _qzvEngine->StartGameJob(std::move(spec));
+    auto request = std::make_shared<DetailingStateRequest>();
+    request->StartMode = EDetailingStateStartMode::Detailing;
+    request->ActiveGameJob = job;
+    request->ForceJobCompletion = true;
+    _qzvEngine->StartGameJob(std::move(request));
     return true;
 }
 
@@ -221,10 +221,10 @@ void InitAppState::ResumeDetailing(const std::shared_ptr<Career::GameJob>& job)
                     car->transform()->SetLocalScale(place->localScale());
                 }
         // A car that failed to load is the detailing state's to report: it returns to the hub.
-        auto spec = std::make_shared<DetailingStateSpecification>();
-        spec->StartMode = EDetailingStateStartMode::Detailing;
-        spec->ActiveGameJob = job;
-        self->_appStatesManager->Get<DetailingAppState>()->Specification = std::move(spec);
+        auto request = std::make_shared<DetailingStateRequest>();
+        request->StartMode = EDetailingStateStartMode::Detailing;
+        request->ActiveGameJob = job;
+        self->_appStatesManager->Get<DetailingAppState>()->Request = std::move(request);
         self->_appStatesManager->RequestStateChange<DetailingAppState>();
     });
 }

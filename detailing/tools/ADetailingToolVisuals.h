@@ -9,7 +9,7 @@
 
 namespace Detailing::Tools {
 
-struct ToolSkinSpecification;
+struct ToolSkinDefinition;
 
 class ADetailingToolVisuals : public Engine::Component {
 public:
@@ -28,8 +28,8 @@ public:
     void SetForceTeleportNextFrame(bool value) { _forceTeleportNextFrame = value; }
     bool IsLerping() const { return _isLerping; }
 
-    const ToolSkinSpecification* SkinSpecification() const { return _skinSpecification; }
-    void SetSkinSpecification(const ToolSkinSpecification* skin) { _skinSpecification = skin; }
+    const ToolSkinDefinition* SkinDefinition() const { return _skinDefinition; }
+    void SetSkinDefinition(const ToolSkinDefinition* skin) { _skinDefinition = skin; }
 
     void Awake() override;
     void Update() override;
@@ -46,7 +46,7 @@ private:
     Engine::Vector3 _targetPos;
     Engine::Quaternion _targetRot{0.0f, 0.0f, 0.0f, 0.0f};
     bool _forceTeleportNextFrame = false;
-    const ToolSkinSpecification* _skinSpecification = nullptr;
+    const ToolSkinDefinition* _skinDefinition = nullptr;
 };
 
 } // namespace Detailing::Tools

@@ -32,7 +32,7 @@ void GenericPaintMasksDetailingTool::Inject(Engine::DiContainer& container)
 void GenericPaintMasksDetailingTool::Awake()
 {
     ADetailingTool::Awake();
-    for (PaintControllerSpecification& painter : _paintControllers)
+    for (PaintControllerSettings& painter : _paintControllers)
         if (painter.PaintSphere) painter.PaintSphere->SetGroup(painter.GroupDataIndex);
     // The object is already off here, so inactive ones must be searched too, or the tool would
     // never find its own add-ons.
@@ -62,14 +62,14 @@ void GenericPaintMasksDetailingTool::OnSkinReloaded()
 
 void GenericPaintMasksDetailingTool::SetPaintRadius(float radius)
 {
-    for (PaintControllerSpecification& painter : _paintControllers)
+    for (PaintControllerSettings& painter : _paintControllers)
         if (painter.PaintSphere) painter.PaintSphere->SetRadius(radius);
 }
 
 void GenericPaintMasksDetailingTool::SetPaintTarget(Engine::Transform* target)
 {
     Engine::PaintableMesh* model = target ? target->gameObject()->GetComponent<Engine::PaintableMesh>() : nullptr;
-    for (PaintControllerSpecification& painter : _paintControllers)
+    for (PaintControllerSettings& painter : _paintControllers)
         if (painter.PaintSphere) painter.PaintSphere->SetTargetModel(model);
 }
 
@@ -125,7 +125,7 @@ void GenericPaintMasksDetailingTool::UpdateHold()
         SetVibration(true);
     }
     bool customHit = false;
-    for (PaintControllerSpecification& painter : _paintControllers) {
+    for (PaintControllerSettings& painter : _paintControllers) {
         if (!painter.UseCustomRaycastLayers) continue;
         Ray customRay;
         RaycastHit customHitInfo;
@@ -159,11 +159,11 @@ void GenericPaintMasksDetailingTool::UpdateTap()
 
 void GenericPaintMasksDetailingTool::Paint(Vector3 point, bool skipCustomLayerPainters)
 {
-    for (PaintControllerSpecification& painter : _paintControllers)
+    for (PaintControllerSettings& painter : _paintControllers)
         if (!skipCustomLayerPainters || !painter.UseCustomRaycastLayers) PaintWith(painter, point);
 }
 
-void GenericPaintMasksDetailingTool::PaintWith(PaintControllerSpecification& painter, Vector3 point)
+void GenericPaintMasksDetailingTool::PaintWith(PaintControllerSettings& painter, Vector3 point)
 {
     if (painter.PaintSphere)
         painter.PaintSphere->HandleHitPoint(false, StrokePriority, StrokePressure, StrokeSeed, point,

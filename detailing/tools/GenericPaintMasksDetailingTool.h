@@ -38,7 +38,7 @@ public:
         int Layer = 0;                   // else a plain ray on this one layer
     };
 
-    struct PaintControllerSpecification {
+    struct PaintControllerSettings {
         int GroupDataIndex = 0;
         Engine::SpherePainter* PaintSphere = nullptr;
         bool UseCustomRaycastLayers = false;
@@ -52,7 +52,7 @@ public:
     // -- authored on the template
     EToolsSet _toolsSet = EToolsSet::ExteriorCleaningSet;
     ToolPositioningSettings _toolPositioningSettings;
-    std::vector<PaintControllerSpecification> _paintControllers;
+    std::vector<PaintControllerSettings> _paintControllers;
     std::vector<RaycastLayer> _raycastLayers;
     bool _canShoot = false;
     bool _emitParticlesOnMovement = false;
@@ -93,7 +93,7 @@ private:
     Engine::Vector2 TakeInputPoint();
     void EmitOnMovement(Engine::Vector2 from, Engine::Vector2 to);
     void Paint(Engine::Vector3 point, bool skipCustomLayerPainters);
-    void PaintWith(PaintControllerSpecification& painter, Engine::Vector3 point);
+    void PaintWith(PaintControllerSettings& painter, Engine::Vector3 point);
     bool GetRaycastHitLayers(const std::vector<RaycastLayer>& layers, Engine::Ray& ray, Engine::RaycastHit& hit) const;
     // False when the model will not call back (no model, no move, or a jump).
     bool UpdateToolPosition(const Engine::Ray& ray, const Engine::RaycastHit& hit, std::function<void()> callback);

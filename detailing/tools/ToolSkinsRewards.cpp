@@ -15,7 +15,7 @@ void ToolSkinsRewards::Unlock(const std::string& skinId) { _skins->Unlock(skinId
 std::vector<std::string> ToolSkinsRewards::RandomDrawCandidates(int maxPrice) const
 {
     std::vector<std::string> ids;
-    for (const ToolSkinSpecification& skin : _skins->Registry().Values())
+    for (const ToolSkinDefinition& skin : _skins->Registry().Values())
         if (skin.Bundle == EToolSkinBundle::Standard && !_skins->IsSkinUnlocked(skin.Id) && skin.Price.Value <= maxPrice)
             ids.push_back(skin.Id);
     return ids;

@@ -59,7 +59,7 @@ void ToolsSkinsManager::Initialize()
         const auto tool = static_cast<EDetailingTool>(i);
         const std::string& selected = State().GetSelectedId(tool);
         if (!selected.empty() && _registry->TryGet(selected)) continue;
-        const ToolSkinSpecification* fallback = _registry->DefaultSkins().FirstOf(tool);
+        const ToolSkinDefinition* fallback = _registry->DefaultSkins().FirstOf(tool);
         if (!fallback) {
             Engine::Log::Error("The default tool skins pack has no skin for " + ToString(tool));
             continue;
@@ -79,7 +79,7 @@ bool ToolsSkinsManager::IsThereAnyNewSkinUnlocked(EDetailingTool tool) const
 {
     const std::vector<std::string>& ids = State().NewSkinsIds;
     return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
-        const ToolSkinSpecification* skin = _registry->TryGet(id);
+        const ToolSkinDefinition* skin = _registry->TryGet(id);
         return skin && skin->Tool == tool;
     });
 }
@@ -101,17 +101,17 @@ void ToolsSkinsManager::Unlock(const std::string& id)
     _signalBus->Fire(ToolSkinUnlockedSignal(id));
 }
 
-const ToolSkinSpecification* ToolsSkinsManager::UnlockRandom()
+const ToolSkinDefinition* ToolsSkinsManager::UnlockRandom()
 {
-    std::vector<const ToolSkinSpecification*> standard;
-    std::vector<const ToolSkinSpecification*> locked;
-    for (const ToolSkinSpecification& skin : _registry->Values()) {
+    std::vector<const ToolSkinDefinition*> standard;
+    std::vector<const ToolSkinDefinition*> locked;
+    for (const ToolSkinDefinition& skin : _registry->Values()) {
         if (skin.Bundle != EToolSkinBundle::Standard) continue;
         standard.push_back(&skin);
         if (!IsSkinUnlocked(skin.Id)) locked.push_back(&skin);
     }
     if (!locked.empty()) {
-        const ToolSkinSpecification* pick = locked[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(locked.size())))];
+        const ToolSkinDefinition* pick = locked[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(locked.size())))];
         Unlock(pick->Id);
         return pick;
     }
@@ -122,7 +122,7 @@ const ToolSkinSpecification* ToolsSkinsManager::UnlockRandom()
 void ToolsSkinsManager::UnlockBundle(EToolSkinBundle bundle, bool addToNewSkinsList)
 {
     UnlockBundleOnly(bundle);
-    for (const ToolSkinSpecification& skin : _registry->Values())
+    for (const ToolSkinDefinition& skin : _registry->Values())
         if (skin.Bundle == bundle) State().Unlock(skin.Id, addToNewSkinsList);
     SetDirty();
 }
@@ -136,7 +136,7 @@ void ToolsSkinsManager::UnlockBundleOnly(EToolSkinBundle bundle)
 
 void ToolsSkinsManager::Select(const std::string& id)
 {
-    const ToolSkinSpecification* skin = _registry->TryGet(id);
+    const ToolSkinDefinition* skin = _registry->TryGet(id);
     if (!skin) {
         Engine::Log::Error("Couldn't select skin, id: " + id);
         return;
@@ -156,21 +156,21 @@ bool ToolsSkinsManager::IsPartnerJob() const
     return _jobs && _jobs->TryGetCurrentJob(job) && job && job->OverrideGarage && job->OverrideGarageId == PartnerGarageId;
 }
 
-const ToolSkinSpecification* ToolsSkinsManager::GetSkinSpecification(EDetailingTool tool) const
+const ToolSkinDefinition* ToolsSkinsManager::GetSkinDefinition(EDetailingTool tool) const
 {
     if (IsPartnerJob()) {
-        if (const ToolSkinSpecification* partner = _registry->VexmorPackSkins().FirstOf(tool)) return partner;
+        if (const ToolSkinDefinition* partner = _registry->VexmorPackSkins().FirstOf(tool)) return partner;
         // A partner job must still show a tool the partner pack does not dress.
         Engine::Log::Warning("The partner tool skins pack has no skin for " + ToString(tool) + ", using the default skin");
         return _registry->DefaultSkins().FirstOf(tool);
     }
-    if (const ToolSkinSpecification* selected = _registry->TryGet(State().GetSelectedId(tool))) return selected;
+    if (const ToolSkinDefinition* selected = _registry->TryGet(State().GetSelectedId(tool))) return selected;
     return _registry->DefaultSkins().FirstOf(tool);
 }
 
 ADetailingToolVisuals* ToolsSkinsManager::Get(EDetailingTool tool, ESkinVariantKey variantKey)
 {
-    const ToolSkinSpecification* skin = GetSkinSpecification(tool);
+    const ToolSkinDefinition* skin = GetSkinDefinition(tool);
     if (!skin) {
         Engine::Log::Error("No tool skin to build a model for " + ToString(tool));
         return nullptr;
@@ -184,7 +184,7 @@ ADetailingToolVisuals* ToolsSkinsManager::Get(EDetailingTool tool, ESkinVariantK
     if (!visuals)
         throw Engine::NullReferenceException("The model of the " + ToString(tool) +
                                              " tool skin has no ADetailingToolVisuals component");
-    visuals->SetSkinSpecification(skin);
+    visuals->SetSkinDefinition(skin);
     return visuals;
 }
 

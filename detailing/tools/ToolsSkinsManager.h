@@ -25,7 +25,7 @@ namespace Detailing::Tools {
 
 class ADetailingToolVisuals;
 class ToolsSkinsRegistry;
-struct ToolSkinSpecification;
+struct ToolSkinDefinition;
 struct ToolsSkinsState;
 
 class ToolsSkinsManager : public Engine::Component, public Engine::IInjectable {
@@ -50,7 +50,7 @@ public:
     void Unlock(const std::string& id);
     // A random Standard skin not yet owned, now owned; an owned one (nothing unlocked) when
     // all are; null without Standard skins.
-    const ToolSkinSpecification* UnlockRandom();
+    const ToolSkinDefinition* UnlockRandom();
     void UnlockBundle(EToolSkinBundle bundle, bool addToNewSkinsList);
     void UnlockBundleOnly(EToolSkinBundle bundle);
     // Clears the skin's new mark and selects it for its tool kind.
@@ -59,7 +59,7 @@ public:
 
     // The partner pack's skin during a partner-garage job, else the selected one, else the
     // tool kind's default; null when even the default is missing.
-    const ToolSkinSpecification* GetSkinSpecification(EDetailingTool tool) const;
+    const ToolSkinDefinition* GetSkinDefinition(EDetailingTool tool) const;
     // Builds the model at once as a child of the manager; null (logged) when the skin or its
     // model cannot be had. Throws NullReferenceException for a model without visuals.
     ADetailingToolVisuals* Get(EDetailingTool tool, ESkinVariantKey variantKey = ESkinVariantKey::Default);

@@ -16,9 +16,9 @@ ToolsSkinsRegistry ToolsSkinsRegistry::Load()
     return ToolsSkinsRegistry(Engine::LoadJsonResource<Settings>(ResourceName));
 }
 
-const ToolSkinSpecification* ToolsSkinsRegistry::TryGet(std::string_view id) const
+const ToolSkinDefinition* ToolsSkinsRegistry::TryGet(std::string_view id) const
 {
-    for (const ToolSkinSpecification& skin : _values)
+    for (const ToolSkinDefinition& skin : _values)
         if (skin.Id == id) return &skin;
     return nullptr;
 }
@@ -27,7 +27,7 @@ ToolsSkinsPack ToolsSkinsRegistry::PackOf(const std::vector<std::string>& ids, s
 {
     ToolsSkinsPack pack;
     for (const std::string& id : ids) {
-        if (const ToolSkinSpecification* skin = TryGet(id))
+        if (const ToolSkinDefinition* skin = TryGet(id))
             pack.Skins.push_back(skin);
         else
             Engine::Log::Error("The " + std::string(packName) + " tool skins pack names an unknown skin: " + id);

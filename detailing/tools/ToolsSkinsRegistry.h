@@ -1,7 +1,7 @@
 #pragma once
 // Every tool skin of the game (content/config/ToolsSkinsRegistry.json), and the two packs the
 // skins manager falls back on: the default skin of each tool kind and the partner bundle's.
-#include "detailing/tools/ToolSkinSpecification.h"
+#include "detailing/tools/ToolSkinDefinition.h"
 #include "detailing/tools/ToolsSkinsPack.h"
 #include "engine/serialize/JsonFields.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr const char* ResourceName = "ToolsSkinsRegistry";
 
     struct Settings {
-        std::vector<ToolSkinSpecification> Skins;
+        std::vector<ToolSkinDefinition> Skins;
         std::vector<std::string> DefaultSkins;    // ids, one per tool kind
         std::vector<std::string> VexmorPackSkins; // ids of the partner bundle's skins
     };
@@ -25,16 +25,16 @@ public:
     explicit ToolsSkinsRegistry(Settings settings = {});
     static ToolsSkinsRegistry Load();
 
-    const std::vector<ToolSkinSpecification>& Values() const { return _values; }
+    const std::vector<ToolSkinDefinition>& Values() const { return _values; }
     // The first skin with that id (ordinal), or null.
-    const ToolSkinSpecification* TryGet(std::string_view id) const;
+    const ToolSkinDefinition* TryGet(std::string_view id) const;
     const ToolsSkinsPack& DefaultSkins() const { return _defaultSkins; }
     const ToolsSkinsPack& VexmorPackSkins() const { return _vexmorPackSkins; }
 
 private:
     ToolsSkinsPack PackOf(const std::vector<std::string>& ids, std::string_view packName) const;
 
-    std::vector<ToolSkinSpecification> _values;
+    std::vector<ToolSkinDefinition> _values;
     ToolsSkinsPack _defaultSkins;
     ToolsSkinsPack _vexmorPackSkins;
 };

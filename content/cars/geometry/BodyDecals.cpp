@@ -24,20 +24,20 @@ SkinOutline Flat(Vector3 centre, Vector3 normal, float halfWidth, float halfHeig
 
 BodyDecals::BodyDecals(const BodySurface& surface, const BodyProjector& projector) : _surface(surface), _projector(projector) {}
 
-MeshPiece BodyDecals::Trim(const SkinOutline& outline) const
+MeshSection BodyDecals::Trim(const SkinOutline& outline) const
 {
-    MeshPiece piece = BodyProjector::Shell(_projector.Patch(outline), 0.004f, 0.02f, 2, 1, 1);
+    MeshSection piece = BodyProjector::Shell(_projector.Patch(outline), 0.004f, 0.02f, 2, 1, 1);
     return piece;
 }
 
-MeshPiece BodyDecals::FrontGrille() const
+MeshSection BodyDecals::FrontGrille() const
 {
     const CarShape& s = _surface.shape();
     const BodyStations& st = _surface.stations();
     const float hw = _surface.HalfWidthAt(st.LoftFront);
     const float bottom = _surface.BottomAt(st.LoftFront);
     const bool tall = s.Style == ECarBodyStyle::Suv;
-    MeshPiece piece(2);
+    MeshSection piece(2);
     piece.Append(Trim(Flat(Vector3(0.0f, s.NoseHeight - (tall ? 0.16f : 0.12f), st.Nose), Vector3::forward(),
                            hw * (tall ? 0.42f : 0.34f), tall ? 0.09f : 0.045f, 4.0f)),
                  {0, 1});
@@ -45,17 +45,17 @@ MeshPiece BodyDecals::FrontGrille() const
     return piece;
 }
 
-MeshPiece BodyDecals::RearDiffuser() const
+MeshSection BodyDecals::RearDiffuser() const
 {
     const BodyStations& st = _surface.stations();
     const float hw = _surface.HalfWidthAt(st.LoftRear);
     const float bottom = _surface.BottomAt(st.LoftRear);
-    MeshPiece piece(2);
+    MeshSection piece(2);
     piece.Append(Trim(Flat(Vector3(0.0f, bottom + 0.075f, st.Tail), Vector3::back(), hw * 0.62f, 0.05f, 5.0f)), {0, 1});
     return piece;
 }
 
-MeshPiece BodyDecals::NumberPlate(bool front) const
+MeshSection BodyDecals::NumberPlate(bool front) const
 {
     const CarShape& s = _surface.shape();
     const BodyStations& st = _surface.stations();
@@ -67,7 +67,7 @@ MeshPiece BodyDecals::NumberPlate(bool front) const
     return BodyProjector::Shell(_projector.Patch(outline), 0.006f, 0.012f, 3, 2, 1);
 }
 
-MeshPiece BodyDecals::DoorHandle(bool frontDoor, bool left) const
+MeshSection BodyDecals::DoorHandle(bool frontDoor, bool left) const
 {
     const BodyStations& st = _surface.stations();
     const float z = (frontDoor ? st.DoorSplit : st.DoorRear) + 0.14f;
@@ -81,13 +81,13 @@ MeshPiece BodyDecals::DoorHandle(bool frontDoor, bool left) const
     return BodyProjector::Shell(_projector.Patch(outline), 0.008f, 0.012f, 2, 1, 1);
 }
 
-MeshPiece BodyDecals::RoofRails() const
+MeshSection BodyDecals::RoofRails() const
 {
     const CarShape& s = _surface.shape();
     const BodyStations& st = _surface.stations();
     const float x = s.Width * 0.5f * s.RoofWidthRatio - 0.08f;
     const float front = st.RoofFront + 0.25f, rear = st.RoofRear - 0.04f;
-    MeshPiece piece;
+    MeshSection piece;
     for (float side : {-1.0f, 1.0f}) {
         std::vector<Vector3> rail;
         std::vector<Vector3> feet;
@@ -188,7 +188,7 @@ std::vector<HardDirtSpot> BodyDecals::HardDirtSpots() const
     return spots;
 }
 
-MeshPiece BodyDecals::HardDirt(const HardDirtSpot& spot) const
+MeshSection BodyDecals::HardDirt(const HardDirtSpot& spot) const
 {
     return BodyProjector::Shell(_projector.Patch(spot.Outline), 0.005f, 0.008f, 1, 0, 0);
 }

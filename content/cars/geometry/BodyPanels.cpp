@@ -128,14 +128,14 @@ bool BodyPanels::HasRegion(EBodyRegion region) const
     return std::any_of(_cells.begin(), _cells.end(), [region](const BodyCell& c) { return c.Region == region; });
 }
 
-MeshPiece BodyPanels::Emit(const std::vector<int>& cellSubMesh, const GridPatchSettings& settings, int subMeshes) const
+MeshSection BodyPanels::Emit(const std::vector<int>& cellSubMesh, const GridPatchSettings& settings, int subMeshes) const
 {
-    MeshPiece piece(subMeshes);
+    MeshSection piece(subMeshes);
     GridPatchMesher::Emit(_surface.grid(), cellSubMesh, settings, piece.Mesh, piece.Islands);
     return piece;
 }
 
-MeshPiece BodyPanels::Shell(const std::vector<EBodyRegion>& regions, const GridPatchSettings& settings, int subMeshes,
+MeshSection BodyPanels::Shell(const std::vector<EBodyRegion>& regions, const GridPatchSettings& settings, int subMeshes,
                               bool trimApart) const
 {
     std::vector<int> cellSubMesh(_cells.size(), -1);
@@ -156,7 +156,7 @@ Vector3 BodyPanels::DoorHinge(EBodyRegion door) const
     return Vector3(left ? -x : x, y, z - 0.015f);
 }
 
-MeshPiece BodyPanels::DoorPanel(EBodyRegion door) const
+MeshSection BodyPanels::DoorPanel(EBodyRegion door) const
 {
     // The door's own cells, moved in behind its skin and given a thickness of their own.
     GridPatchSettings settings;
@@ -179,7 +179,7 @@ MeshPiece BodyPanels::DoorPanel(EBodyRegion door) const
 void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) const
 {
     auto add = [&](std::string name, ECarPartRole role, ECarPartPlacement placement, std::string parent, Vector3 origin,
-                   Vector3 parentOrigin, MeshPiece piece, std::vector<ECarSurface> surfaces) {
+                   Vector3 parentOrigin, MeshSection piece, std::vector<ECarSurface> surfaces) {
         piece.Pack(Padding0, Padding1);
         MeshBuilder& builder = piece.Mesh;
         builder.Transform(Engine::Quaternion::identity(), -origin);
@@ -195,7 +195,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
         model.Parts.push_back(std::move(part));
         return &model.Parts.back();
     };
-    auto centreOf = [](const MeshPiece& b) {
+    auto centreOf = [](const MeshSection& b) {
         Vector3 lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
         for (const Vector3& p : b.Mesh.positions()) {
             lo = Vector3::Min(lo, p);
@@ -220,7 +220,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
             && z < st.WindscreenBase && z > st.BootFront)
             shell.InnerSubMeshOfCell[i] = 2;
     }
-    MeshPiece body = Shell({EBodyRegion::Body}, shell, 3, true);
+    MeshSection body = Shell({EBodyRegion::Body}, shell, 3, true);
     decorate(EBodyRegion::Body, body);
     add("Body", ECarPartRole::Body, ECarPartPlacement::Centre, "", Vector3::zero(), Vector3::zero(), std::move(body),
         {ECarSurface::Paint, ECarSurface::Trim, ECarSurface::Headliner});
@@ -232,7 +232,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
     panel.WallSubMesh = 1;
     const BodyStations& st = _surface.stations();
     {
-        MeshPiece bonnet = Shell({EBodyRegion::Bonnet}, panel, 2, true);
+        MeshSection bonnet = Shell({EBodyRegion::Bonnet}, panel, 2, true);
         decorate(EBodyRegion::Bonnet, bonnet);
         const Vector3 hinge(0.0f, _surface.TopAt(st.BonnetRear) - 0.02f, st.BonnetRear);
         CarPartGeometry* part = add("Bonnet", ECarPartRole::Bonnet, ECarPartPlacement::Front, "", hinge, Vector3::zero(),
@@ -241,7 +241,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
         part->OpenAngle = -55.0f;
     }
     {
-        MeshPiece boot = Shell({EBodyRegion::BootLid}, panel, 2, true);
+        MeshSection boot = Shell({EBodyRegion::BootLid}, panel, 2, true);
         decorate(EBodyRegion::BootLid, boot);
         const Vector3 hinge(0.0f, _surface.TopAt(st.BootFront) - 0.02f, st.BootFront);
         CarPartGeometry* part = add("BootLid", ECarPartRole::BootLid, ECarPartPlacement::Rear, "", hinge, Vector3::zero(),
@@ -251,7 +251,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
     }
     for (auto [region, name, placement] : {std::tuple{EBodyRegion::BumperFront, "BumperFront", ECarPartPlacement::Front},
                                            std::tuple{EBodyRegion::BumperRear, "BumperRear", ECarPartPlacement::Rear}}) {
-        MeshPiece bumper = Shell({region}, panel, 3, true);
+        MeshSection bumper = Shell({region}, panel, 3, true);
         decorate(region, bumper);
         const Vector3 origin = centreOf(bumper);
         add(name, region == EBodyRegion::BumperFront ? ECarPartRole::BumperFront : ECarPartRole::BumperRear, placement, "", origin,
@@ -266,7 +266,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
     glass.WallSubMesh = 0;
     for (auto [region, name, role] : {std::tuple{EBodyRegion::Windscreen, "Windscreen", ECarPartRole::Windscreen},
                                       std::tuple{EBodyRegion::RearWindow, "RearWindow", ECarPartRole::RearWindow}}) {
-        MeshPiece pane = Shell({region}, glass, 1, false);
+        MeshSection pane = Shell({region}, glass, 1, false);
         const Vector3 origin = centreOf(pane);
         add(name, role, ECarPartPlacement::Centre, "", origin, Vector3::zero(), std::move(pane), {ECarSurface::Glass});
     }
@@ -284,14 +284,14 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
         if (!HasRegion(info.Region))
             continue;
         const Vector3 hinge = DoorHinge(info.Region);
-        MeshPiece skin = Shell({info.Region}, door, 2, true);
+        MeshSection skin = Shell({info.Region}, door, 2, true);
         decorate(info.Region, skin);
         CarPartGeometry* part = add(info.Name, info.Role, info.Placement, "", hinge, Vector3::zero(), std::move(skin),
                                     {ECarSurface::Paint, ECarSurface::Trim});
         part->HingeAxis = Vector3::up();
         part->OpenAngle = IsLeft(info.Placement) ? 62.0f : -62.0f;
         if (HasRegion(windows[i])) {
-            MeshPiece pane = Shell({windows[i]}, glass, 1, false);
+            MeshSection pane = Shell({windows[i]}, glass, 1, false);
             const Vector3 origin = centreOf(pane);
             add(windowNames[i], ECarPartRole::SideWindow, info.Placement, info.Name, origin, hinge, std::move(pane), {ECarSurface::Glass});
         }
@@ -300,7 +300,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
                                            std::tuple{EBodyRegion::QuarterRight, "SideWindow_QR", ECarPartPlacement::RearRight}}) {
         if (!HasRegion(region))
             continue;
-        MeshPiece pane = Shell({region}, glass, 1, false);
+        MeshSection pane = Shell({region}, glass, 1, false);
         const Vector3 origin = centreOf(pane);
         add(name, ECarPartRole::SideWindow, placement, "", origin, Vector3::zero(), std::move(pane), {ECarSurface::Glass});
     }
@@ -331,7 +331,7 @@ void BodyPanels::AddParts(CarModelGeometry& model, const Decorate& decorate) con
         }
     GridPatchSettings foam;
     foam.Lift = 0.012f;
-    MeshPiece foamPiece(1);
+    MeshSection foamPiece(1);
     GridPatchMesher::Emit(coarse, foamCells, foam, foamPiece.Mesh, foamPiece.Islands);
     add("FoamLayer", ECarPartRole::FoamLayer, ECarPartPlacement::Centre, "", Vector3::zero(), Vector3::zero(), std::move(foamPiece),
         {ECarSurface::Foam});

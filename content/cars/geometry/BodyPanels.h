@@ -6,7 +6,7 @@
 #include "content/cars/geometry/BodySurface.h"
 #include "content/cars/geometry/CarModelGeometry.h"
 #include "content/cars/geometry/GridPatchMesher.h"
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 
 #include <functional>
 
@@ -49,19 +49,19 @@ public:
 
     // Adds extra pieces to a panel's mesh before it is finished (a grille on the bumper); its
     // sub-meshes are those of the panel: 0 paint, 1 trim (bumpers: 2 number plate).
-    using Decorate = std::function<void(EBodyRegion, MeshPiece&)>;
+    using Decorate = std::function<void(EBodyRegion, MeshSection&)>;
     // The painted panels, the glass and the foam layer as parts (doors with their windows).
     void AddParts(CarModelGeometry& model, const Decorate& decorate) const;
     // The inner door panel of a door, shaped along the door's inside; in car space.
-    MeshPiece DoorPanel(EBodyRegion door) const;
+    MeshSection DoorPanel(EBodyRegion door) const;
     // Where a door turns, in car space.
     Engine::Vector3 DoorHinge(EBodyRegion door) const;
 
 private:
     BodyCell Classify(int row, int column) const;
     // A shell of the cells of the regions: sub-mesh 0 paint (or all, without trimApart), 1 trim.
-    MeshPiece Shell(const std::vector<EBodyRegion>& regions, const GridPatchSettings& settings, int subMeshes, bool trimApart) const;
-    MeshPiece Emit(const std::vector<int>& cellSubMesh, const GridPatchSettings& settings, int subMeshes) const;
+    MeshSection Shell(const std::vector<EBodyRegion>& regions, const GridPatchSettings& settings, int subMeshes, bool trimApart) const;
+    MeshSection Emit(const std::vector<int>& cellSubMesh, const GridPatchSettings& settings, int subMeshes) const;
 
     const BodySurface& _surface;
     std::vector<BodyCell> _cells;

@@ -40,14 +40,14 @@ std::optional<SkinHit> BodyProjector::Cast(Vector3 through, Vector3 outward) con
     return SkinHit{hit->shape.point, hit->shape.normal};
 }
 
-MeshPiece BodyProjector::Shell(const SurfaceGrid& patch, float lift, float thickness, int subMeshes, int top, int rest)
+MeshSection BodyProjector::Shell(const SurfaceGrid& patch, float lift, float thickness, int subMeshes, int top, int rest)
 {
     GridPatchSettings settings;
     settings.Lift = lift;
     settings.Thickness = thickness;
     settings.InnerSubMesh = rest;
     settings.WallSubMesh = rest;
-    MeshPiece piece(subMeshes);
+    MeshSection piece(subMeshes);
     GridPatchMesher::Emit(patch, std::vector<int>(static_cast<std::size_t>(patch.CellCount()), top), settings, piece.Mesh,
                           piece.Islands);
     return piece;

@@ -3,7 +3,7 @@
 // onto the skin point by point, giving a grid that follows the surface (lamps, grilles, mud,
 // hard dirt). Casts hit the skin's outer side only.
 #include "content/cars/geometry/BodySurface.h"
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 #include "content/cars/geometry/SurfaceGrid.h"
 #include "engine/physics/TriangleBvh.h"
 
@@ -58,7 +58,7 @@ public:
     SurfaceGrid Patch(const SkinOutline& outline) const;
     // A laid patch as a closed shell standing `lift` off the skin, `thickness` deep: its top in
     // sub-mesh `top`, its sides and back in `rest`.
-    static MeshPiece Shell(const SurfaceGrid& patch, float lift, float thickness, int subMeshes, int top, int rest);
+    static MeshSection Shell(const SurfaceGrid& patch, float lift, float thickness, int subMeshes, int top, int rest);
     // The outline's point at polar coordinates (rho 0..1, angle in radians), in its plane.
     static Engine::Vector3 OutlinePoint(const SkinOutline& outline, float rho, float angle);
 

@@ -35,7 +35,7 @@ CarPartGeometry& AddPart(CarModelGeometry& model, std::string name, ECarPartRole
     return model.Parts.back();
 }
 
-std::shared_ptr<Engine::Mesh> Finish(MeshPiece piece, const std::string& name, bool mirror)
+std::shared_ptr<Engine::Mesh> Finish(MeshSection piece, const std::string& name, bool mirror)
 {
     if (mirror)
         piece.Mesh.MirrorX();
@@ -112,7 +112,7 @@ Vector3 CentreOf(const MeshBuilder& mesh)
 
 // A piece made in car space becomes a part placed at its own centre.
 CarPartGeometry& AddCarSpacePart(CarModelGeometry& model, std::string name, ECarPartRole role, ECarPartPlacement placement,
-                                 MeshPiece piece, std::vector<ECarSurface> surfaces, bool closed, bool pack = true)
+                                 MeshSection piece, std::vector<ECarSurface> surfaces, bool closed, bool pack = true)
 {
     if (pack)
         piece.Pack();
@@ -141,7 +141,7 @@ void AddMirrors(CarModelGeometry& model, const BodySurface& surface)
     for (bool left : {true, false}) {
         const std::string door = left ? "Door_FL" : "Door_FR";
         const CarPartGeometry* parent = model.Find(door);
-        MeshPiece piece = mirrors.Mirror();
+        MeshSection piece = mirrors.Mirror();
         if (left)
             piece.Mesh.MirrorX();
         piece.Pack();
@@ -164,7 +164,7 @@ void AddMudAndDirt(CarModelGeometry& model, const BodySurface& surface, const Bo
                   {"RL", false, true, ECarPartPlacement::RearLeft},
                   {"RR", false, false, ECarPartPlacement::RearRight}};
     for (const auto& arch : arches) {
-        MeshPiece piece;
+        MeshSection piece;
         piece.Mesh = decals.FenderMud(arch.Front, arch.Left);
         AddCarSpacePart(model, std::string("FenderMud_") + arch.Tag, ECarPartRole::FenderMud, arch.Placement, std::move(piece),
                         {ECarSurface::Mud}, false, false);
@@ -194,7 +194,7 @@ void AddInterior(CarModelGeometry& model, const BodyPanels& panels, const Interi
     AddCarSpacePart(model, "Dashboard", ECarPartRole::Dashboard, ECarPartPlacement::Front, interior.Dashboard(),
                     {ECarSurface::InteriorPlastic}, true);
     {
-        MeshPiece wheel = interior.SteeringWheel();
+        MeshSection wheel = interior.SteeringWheel();
         wheel.Pack();
         CarPartGeometry& part = AddPart(model, "SteeringWheel", ECarPartRole::SteeringWheel, ECarPartPlacement::FrontLeft, "",
                                         interior.SteeringCentre(), wheel.Mesh.Build("SteeringWheel"), {ECarSurface::InteriorPlastic}, true);
@@ -207,7 +207,7 @@ void AddInterior(CarModelGeometry& model, const BodyPanels& panels, const Interi
         const bool rear = i >= 2, left = i % 2 == 0;
         // Seats sit on their own foot so they can be lifted out and put back.
         const SeatPlace place = interior.Seat(rear, left);
-        MeshPiece seat = interior.SeatMesh(rear, left);
+        MeshSection seat = interior.SeatMesh(rear, left);
         seat.Pack();
         seat.Mesh.Transform(Engine::Quaternion::identity(), -place.Base);
         const std::string name = std::string("Seat_") + tags[i];
@@ -230,7 +230,7 @@ void AddInterior(CarModelGeometry& model, const BodyPanels& panels, const Interi
         const CarPartGeometry* parent = model.Find(door);
         if (parent == nullptr)
             continue;
-        MeshPiece panel = panels.DoorPanel(doors[i]);
+        MeshSection panel = panels.DoorPanel(doors[i]);
         float z0 = 1e9f, z1 = -1e9f;
         for (const Vector3& p : panel.Mesh.positions()) {
             z0 = std::min(z0, p.z);
@@ -261,7 +261,7 @@ CarModelGeometry CarGeometryGenerator::Generate(const CarShape& shape)
     const BodyPanels panels(surface);
     const BodyProjector projector(surface);
     const BodyDecals decals(surface, projector);
-    panels.AddParts(model, [&](EBodyRegion region, MeshPiece& piece) {
+    panels.AddParts(model, [&](EBodyRegion region, MeshSection& piece) {
         if (region == EBodyRegion::BumperFront) {
             piece.Append(decals.FrontGrille(), {0, 1});
             piece.Append(decals.NumberPlate(true), {0, 1, 2});

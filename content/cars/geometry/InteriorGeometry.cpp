@@ -16,14 +16,14 @@ namespace {
 
 constexpr float Pi = Engine::Mathf::PI;
 
-MeshPiece Placed(MeshPiece piece, Vector3 at, Quaternion turn = Quaternion::identity())
+MeshSection Placed(MeshSection piece, Vector3 at, Quaternion turn = Quaternion::identity())
 {
     piece.Mesh.Transform(turn, at);
     return piece;
 }
 
 // step: how finely the flat faces are cut (only shaped faces need it).
-MeshPiece Box(Vector3 half, float radius, Vector3 at, const std::function<Vector3(Vector3)>& deform = {}, float step = 1.0f)
+MeshSection Box(Vector3 half, float radius, Vector3 at, const std::function<Vector3(Vector3)>& deform = {}, float step = 1.0f)
 {
     return Placed(ShapeBuilders::RoundedBox(half, radius, step, deform), at);
 }
@@ -44,11 +44,11 @@ InteriorGeometry::InteriorGeometry(const BodySurface& surface) : _surface(surfac
     _rearWall = _rearSeatZ - 0.36f;
 }
 
-MeshPiece InteriorGeometry::Shell() const
+MeshSection InteriorGeometry::Shell() const
 {
     const BodyStations& st = _surface.stations();
     const CarShape& s = _surface.shape();
-    MeshPiece piece(2);
+    MeshSection piece(2);
     const float front = st.Cowl + 0.02f, back = _rearWall - 0.05f;
     piece.Append(Box(Vector3(_halfWidth + 0.05f, 0.04f, 0.5f * (front - back)), 0.02f, Vector3(0.0f, _floor - 0.04f, 0.5f * (front + back))),
                  {0});
@@ -75,7 +75,7 @@ MeshPiece InteriorGeometry::Shell() const
     return piece;
 }
 
-MeshPiece InteriorGeometry::Dashboard() const
+MeshSection InteriorGeometry::Dashboard() const
 {
     const BodyStations& st = _surface.stations();
     const CarShape& s = _surface.shape();
@@ -98,7 +98,7 @@ MeshPiece InteriorGeometry::Dashboard() const
         world.y = std::min(world.y, _surface.TopAt(world.z) - s.RoofCrown - 0.06f);
         return world - centre;
     };
-    MeshPiece piece;
+    MeshSection piece;
     piece.Append(Box(half, 0.05f, centre, shape, 0.1f));
     // Centre stack and the console running back between the front seats.
     const float consoleBack = _frontSeatZ - 0.1f;
@@ -107,7 +107,7 @@ MeshPiece InteriorGeometry::Dashboard() const
     return piece;
 }
 
-MeshPiece InteriorGeometry::SteeringWheel() const
+MeshSection InteriorGeometry::SteeringWheel() const
 {
     const float radius = 0.18f, grip = 0.017f;
     std::vector<Vector2> circle;
@@ -115,16 +115,16 @@ MeshPiece InteriorGeometry::SteeringWheel() const
         const float a = 2.0f * Pi * static_cast<float>(i) / 10.0f;
         circle.push_back({grip * std::cos(a), radius + grip * std::sin(a)});
     }
-    MeshPiece rim = ShapeBuilders::Lathe(circle, 40);
+    MeshSection rim = ShapeBuilders::Lathe(circle, 40);
     // The lathe turns about X; the wheel turns about its column, +Z.
     rim.Mesh.Transform(Quaternion::AngleAxis(90.0f, Vector3::up()), Vector3::zero());
-    MeshPiece piece;
+    MeshSection piece;
     piece.Append(rim);
     piece.Append(Box(Vector3(0.055f, 0.05f, 0.03f), 0.025f, Vector3(0.0f, 0.0f, 0.01f)));
     for (float angle : {0.0f, 180.0f, 270.0f}) {
         // From inside the hub out to the rim.
         const float length = 0.5f * (radius - 0.03f);
-        MeshPiece spoke = ShapeBuilders::RoundedBox(Vector3(length, 0.018f, 0.01f), 0.009f);
+        MeshSection spoke = ShapeBuilders::RoundedBox(Vector3(length, 0.018f, 0.01f), 0.009f);
         spoke.Mesh.Transform(Quaternion::AngleAxis(angle, Vector3::forward()),
                              Quaternion::AngleAxis(angle, Vector3::forward()) * Vector3(0.03f + length, 0.0f, 0.012f));
         piece.Append(spoke);
@@ -149,11 +149,11 @@ SeatPlace InteriorGeometry::Seat(bool rear, bool left) const
     return {Vector3(x, _floor, z), Vector3(x, top, z), Vector3(x, top + 0.3f, z - 0.2f), rear};
 }
 
-MeshPiece InteriorGeometry::SeatMesh(bool rear, bool left) const
+MeshSection InteriorGeometry::SeatMesh(bool rear, bool left) const
 {
     const SeatPlace place = Seat(rear, left);
     const float hx = rear ? 0.33f : 0.25f, hz = rear ? 0.24f : 0.26f;
-    MeshPiece piece(2);
+    MeshSection piece(2);
     const float cushionHalf = rear ? 0.5f * (place.Cushion.y - _floor) : 0.065f;
     // Raised bolsters, a shallow dish between them.
     auto cushion = [hx](Vector3 p) {
@@ -175,11 +175,11 @@ MeshPiece InteriorGeometry::SeatMesh(bool rear, bool left) const
     };
     const Quaternion tilt = Quaternion::AngleAxis(lean, Vector3::right());
     const Vector3 hinge(place.Cushion.x, place.Cushion.y - 0.02f, place.Cushion.z - hz + 0.05f);
-    MeshPiece back = ShapeBuilders::RoundedBox(Vector3(hx, backHalf, 0.065f), 0.05f, 0.1f, bolsters);
+    MeshSection back = ShapeBuilders::RoundedBox(Vector3(hx, backHalf, 0.065f), 0.05f, 0.1f, bolsters);
     piece.Append(Placed(std::move(back), hinge + tilt * Vector3(0.0f, backHalf, -0.04f), tilt), {0});
     if (!rear || _surface.shape().Style != ECarBodyStyle::Coupe) {
         for (float offset : rear ? std::vector<float>{-0.17f, 0.17f} : std::vector<float>{0.0f}) {
-            MeshPiece head = ShapeBuilders::RoundedBox(Vector3(0.12f, 0.085f, 0.05f), 0.04f, 0.2f);
+            MeshSection head = ShapeBuilders::RoundedBox(Vector3(0.12f, 0.085f, 0.05f), 0.04f, 0.2f);
             piece.Append(Placed(std::move(head), hinge + tilt * Vector3(offset, 2.0f * backHalf + 0.11f, -0.05f), tilt), {0});
         }
     }
@@ -197,25 +197,25 @@ Vector3 InteriorGeometry::MatCentre(bool rear, bool left) const
     return Vector3(x, _floor + 0.008f, z);
 }
 
-MeshPiece InteriorGeometry::Mat(bool rear, bool left) const
+MeshSection InteriorGeometry::Mat(bool rear, bool left) const
 {
     const float depth = rear ? std::clamp(0.5f * (_frontSeatZ - 0.32f - _rearSeatZ - 0.24f) - 0.02f, 0.1f, 0.2f) : 0.24f;
     return Box(Vector3(0.21f, 0.008f, depth), 0.006f, MatCentre(rear, left));
 }
 
-MeshPiece InteriorGeometry::GearStick() const
+MeshSection InteriorGeometry::GearStick() const
 {
     const Vector3 foot(0.0f, _floor + 0.21f, _dashRear - 0.14f);
-    MeshPiece piece;
+    MeshSection piece;
     piece.Append(ShapeBuilders::Tube({foot, foot + Vector3(0.0f, 0.12f, -0.02f)}, 0.008f, 8));
     piece.Append(Box(Vector3(0.022f, 0.024f, 0.022f), 0.02f, foot + Vector3(0.0f, 0.135f, -0.022f)));
     piece.Append(Box(Vector3(0.045f, 0.02f, 0.05f), 0.018f, foot));
     return piece;
 }
 
-MeshPiece InteriorGeometry::FootPedals() const
+MeshSection InteriorGeometry::FootPedals() const
 {
-    MeshPiece piece;
+    MeshSection piece;
     const float z = _dashRear + 0.05f;
     for (float dx : {-0.13f, -0.02f, 0.1f}) {
         const Vector3 pad(-_seatX + dx, _floor + 0.12f, z);
@@ -226,17 +226,17 @@ MeshPiece InteriorGeometry::FootPedals() const
     return piece;
 }
 
-MeshPiece InteriorGeometry::RearViewMirror() const
+MeshSection InteriorGeometry::RearViewMirror() const
 {
     const float z = _surface.stations().WindscreenTop;
     const float roof = _surface.TopAt(z) - 0.04f;
-    MeshPiece piece;
+    MeshSection piece;
     piece.Append(Box(Vector3(0.11f, 0.032f, 0.012f), 0.012f, Vector3(0.0f, roof - 0.08f, z - 0.05f)));
     piece.Append(ShapeBuilders::Tube({Vector3(0.0f, roof - 0.05f, z - 0.045f), Vector3(0.0f, roof, z + 0.02f)}, 0.007f, 6));
     return piece;
 }
 
-MeshPiece InteriorGeometry::Armrest(float x, float z0, float z1) const
+MeshSection InteriorGeometry::Armrest(float x, float z0, float z1) const
 {
     const float inward = x > 0.0f ? -0.03f : 0.03f;
     return Box(Vector3(0.035f, 0.025f, 0.35f * std::fabs(z1 - z0)), 0.02f,

@@ -4,7 +4,7 @@
 // Everything is in car space; the generator places each piece as its own part. The driver
 // sits on the left.
 #include "content/cars/geometry/BodySurface.h"
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 
 namespace Content::Cars {
 
@@ -28,24 +28,24 @@ public:
     float SeatX() const { return _seatX; }
 
     // Sub-mesh 0 carpet, 1 plastic.
-    MeshPiece Shell() const;
-    MeshPiece Dashboard() const;
+    MeshSection Shell() const;
+    MeshSection Dashboard() const;
     // The steering wheel in its own space: rim in the XY plane, column along +Z (toward the
     // dashboard); Steering() is where it sits and how it is turned.
-    MeshPiece SteeringWheel() const;
+    MeshSection SteeringWheel() const;
     Engine::Vector3 SteeringCentre() const;
     Engine::Quaternion SteeringTilt() const;
     SeatPlace Seat(bool rear, bool left) const;
     // Sub-mesh 0 upholstery, 1 plastic; in car space.
-    MeshPiece SeatMesh(bool rear, bool left) const;
+    MeshSection SeatMesh(bool rear, bool left) const;
     // The mat's centre on the floor and the mat itself (carpet), in car space.
     Engine::Vector3 MatCentre(bool rear, bool left) const;
-    MeshPiece Mat(bool rear, bool left) const;
-    MeshPiece GearStick() const;
-    MeshPiece FootPedals() const;
-    MeshPiece RearViewMirror() const;
+    MeshSection Mat(bool rear, bool left) const;
+    MeshSection GearStick() const;
+    MeshSection FootPedals() const;
+    MeshSection RearViewMirror() const;
     // An armrest for the inside of a door whose panel lies at x (car space), along z0..z1.
-    MeshPiece Armrest(float x, float z0, float z1) const;
+    MeshSection Armrest(float x, float z0, float z1) const;
 
 private:
     const BodySurface& _surface;

@@ -46,7 +46,7 @@ SkinOutline LampGeometry::TailLight(bool left) const
     return Corner(left, false, halfWidth - width - 0.07f, s.TailHeight - height - 0.07f, width, height, 3.5f);
 }
 
-MeshPiece LampGeometry::Lamp(const SkinOutline& outline) const
+MeshSection LampGeometry::Lamp(const SkinOutline& outline) const
 {
     return BodyProjector::Shell(_projector.Patch(outline), 0.006f, 0.03f, 2, 0, 1);
 }

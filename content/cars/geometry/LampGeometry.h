@@ -3,7 +3,7 @@
 // little proud of the paint, each a closed shell (lens on top, housing behind).
 #include "content/cars/geometry/BodyProjector.h"
 #include "content/cars/geometry/BodySurface.h"
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 
 namespace Content::Cars {
 
@@ -14,7 +14,7 @@ public:
     SkinOutline HeadLight(bool left) const;
     SkinOutline TailLight(bool left) const;
     // Sub-mesh 0 the lens, 1 the housing.
-    MeshPiece Lamp(const SkinOutline& outline) const;
+    MeshSection Lamp(const SkinOutline& outline) const;
 
 private:
     SkinOutline Corner(bool left, bool front, float x, float y, float halfWidth, float halfHeight, float exponent) const;

@@ -23,7 +23,7 @@ Vector3 MirrorGeometry::Mount(bool left) const
     return Vector3(left ? -x : x, belt + 0.03f, z);
 }
 
-MeshPiece MirrorGeometry::Mirror() const
+MeshSection MirrorGeometry::Mirror() const
 {
     const float s = _scale;
     const Vector3 half(0.1f * s, 0.058f * s, 0.045f * s);
@@ -36,14 +36,14 @@ MeshPiece MirrorGeometry::Mirror() const
         p.y *= 1.0f - 0.18f * inboard;
         return p;
     };
-    MeshPiece piece(3);
-    MeshPiece housing = ShapeBuilders::RoundedBox(half, 0.035f * s, 0.06f, housingShape);
+    MeshSection piece(3);
+    MeshSection housing = ShapeBuilders::RoundedBox(half, 0.035f * s, 0.06f, housingShape);
     housing.Mesh.Transform(Engine::Quaternion::identity(), Vector3(reach + half.x, 0.03f * s, 0.0f));
     piece.Append(housing, {0});
-    MeshPiece glass = ShapeBuilders::RoundedBox(Vector3(half.x * 0.86f, half.y * 0.8f, 0.004f), 0.003f, 1.0f);
+    MeshSection glass = ShapeBuilders::RoundedBox(Vector3(half.x * 0.86f, half.y * 0.8f, 0.004f), 0.003f, 1.0f);
     glass.Mesh.Transform(Engine::Quaternion::identity(), Vector3(reach + half.x, 0.03f * s, -half.z + 0.002f));
     piece.Append(glass, {1});
-    MeshPiece arm = ShapeBuilders::RoundedBox(Vector3(reach * 0.5f + 0.01f, 0.018f * s, 0.03f * s), 0.012f, 1.0f);
+    MeshSection arm = ShapeBuilders::RoundedBox(Vector3(reach * 0.5f + 0.01f, 0.018f * s, 0.03f * s), 0.012f, 1.0f);
     arm.Mesh.Transform(Engine::Quaternion::identity(), Vector3(reach * 0.5f - 0.01f, 0.0f, 0.0f));
     piece.Append(arm, {2});
     return piece;

@@ -35,7 +35,7 @@ std::vector<float> AxisSamples(float half, float radius, float step)
     return out;
 }
 
-void EmitGrid(SurfaceGrid& grid, Vector3 outward, MeshPiece& piece)
+void EmitGrid(SurfaceGrid& grid, Vector3 outward, MeshSection& piece)
 {
     grid.ComputeNormals();
     // Rows and columns may run either way; turn the grid so its cells face outward.
@@ -54,7 +54,7 @@ void EmitGrid(SurfaceGrid& grid, Vector3 outward, MeshPiece& piece)
 
 } // namespace
 
-MeshPiece ShapeBuilders::RoundedBox(Vector3 half, float radius, float step, const std::function<Vector3(Vector3)>& deform)
+MeshSection ShapeBuilders::RoundedBox(Vector3 half, float radius, float step, const std::function<Vector3(Vector3)>& deform)
 {
     radius = std::min({radius, half.x, half.y, half.z});
     const std::vector<float> axes[3] = {AxisSamples(half.x, radius, step), AxisSamples(half.y, radius, step),
@@ -66,7 +66,7 @@ MeshPiece ShapeBuilders::RoundedBox(Vector3 half, float radius, float step, cons
         const Vector3 q = out.sqrMagnitude() > 1e-12f ? core + out.normalized() * radius : p;
         return deform ? deform(q) : q;
     };
-    MeshPiece piece;
+    MeshSection piece;
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
@@ -89,7 +89,7 @@ MeshPiece ShapeBuilders::RoundedBox(Vector3 half, float radius, float step, cons
     return piece;
 }
 
-MeshPiece ShapeBuilders::Lathe(const std::vector<Vector2>& loop, int segments, const std::function<Vector3(Vector3, int, float)>& shape)
+MeshSection ShapeBuilders::Lathe(const std::vector<Vector2>& loop, int segments, const std::function<Vector3(Vector3, int, float)>& shape)
 {
     const int rows = static_cast<int>(loop.size()) + 1;
     SurfaceGrid grid(rows, segments, true);
@@ -105,7 +105,7 @@ MeshPiece ShapeBuilders::Lathe(const std::vector<Vector2>& loop, int segments, c
         }
     }
     grid.ComputeNormals();
-    MeshPiece piece;
+    MeshSection piece;
     GridPatchMesher::Emit(grid, std::vector<int>(static_cast<std::size_t>(grid.CellCount()), 0), GridPatchSettings{}, piece.Mesh,
                           piece.Islands);
     piece.OrientOutward();
@@ -113,7 +113,7 @@ MeshPiece ShapeBuilders::Lathe(const std::vector<Vector2>& loop, int segments, c
     return piece;
 }
 
-MeshPiece ShapeBuilders::Tube(const std::vector<Vector3>& path, float radius, int sides)
+MeshSection ShapeBuilders::Tube(const std::vector<Vector3>& path, float radius, int sides)
 {
     const int rings = static_cast<int>(path.size());
     SurfaceGrid grid(rings + 2, sides, true);
@@ -136,7 +136,7 @@ MeshPiece ShapeBuilders::Tube(const std::vector<Vector3>& path, float radius, in
         grid.At(rings + 1, c) = path.back();
     }
     grid.ComputeNormals();
-    MeshPiece piece;
+    MeshSection piece;
     GridPatchMesher::Emit(grid, std::vector<int>(static_cast<std::size_t>(grid.CellCount()), 0), GridPatchSettings{}, piece.Mesh,
                           piece.Islands);
     piece.OrientOutward();

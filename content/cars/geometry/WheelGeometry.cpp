@@ -60,7 +60,7 @@ float WheelGeometry::Angle(int column, float rho) const
     return (static_cast<float>(sector) + share) * 2.0f * Pi / static_cast<float>(_spokes);
 }
 
-MeshPiece WheelGeometry::Tyre() const
+MeshSection WheelGeometry::Tyre() const
 {
     const float w = _width, R = _radius, seat = _rimRadius - 0.012f;
     std::vector<Vector2> half; // outer side, from the bead up to the middle of the tread
@@ -101,7 +101,7 @@ MeshPiece WheelGeometry::Tyre() const
     return ShapeBuilders::Lathe(loop, TyreSegments, blocks);
 }
 
-MeshPiece WheelGeometry::Rim() const
+MeshSection WheelGeometry::Rim() const
 {
     const int rings = static_cast<int>(std::size(FaceRings));
     const int columns = _spokes * ColumnsPerSpoke;
@@ -124,12 +124,12 @@ MeshPiece WheelGeometry::Rim() const
     settings.Thickness = 0.012f;
     settings.InnerSubMesh = 0;
     settings.WallSubMesh = 0;
-    MeshPiece piece;
+    MeshSection piece;
     GridPatchMesher::Emit(face, cells, settings, piece.Mesh, piece.Islands);
 
     // Barrel: the ring the tyre sits on, from the lip back to the inner edge.
     const float lip = FaceX(1.0f), inner = -0.42f * _width, rr = _rimRadius;
-    const MeshPiece barrel = ShapeBuilders::Lathe({{lip + 0.004f, rr + 0.008f},
+    const MeshSection barrel = ShapeBuilders::Lathe({{lip + 0.004f, rr + 0.008f},
                                                    {lip - 0.014f, rr + 0.009f},
                                                    {lip - 0.022f, rr - 0.004f},
                                                    {inner + 0.012f, rr - 0.004f},
@@ -143,7 +143,7 @@ MeshPiece WheelGeometry::Rim() const
     // Wheel nuts around the hub.
     const int nuts = _spokes % 4 == 0 ? 4 : 5;
     for (int i = 0; i < nuts; ++i) {
-        MeshPiece nut = ShapeBuilders::Lathe({{0.0f, 0.0f}, {0.0f, 0.009f}, {0.012f, 0.009f}, {0.016f, 0.005f}, {0.016f, 0.0f}}, 8);
+        MeshSection nut = ShapeBuilders::Lathe({{0.0f, 0.0f}, {0.0f, 0.009f}, {0.012f, 0.009f}, {0.016f, 0.005f}, {0.016f, 0.0f}}, 8);
         const float angle = 2.0f * Pi * (static_cast<float>(i) + 0.5f) / static_cast<float>(nuts);
         const float rho = 0.155f;
         nut.Mesh.Transform(Engine::Quaternion::identity(),
@@ -153,14 +153,14 @@ MeshPiece WheelGeometry::Rim() const
     return piece;
 }
 
-MeshPiece WheelGeometry::BrakeDisc() const
+MeshSection WheelGeometry::BrakeDisc() const
 {
     const float disc = _rimRadius * 0.8f;
-    MeshPiece piece(2);
-    const MeshPiece rotor = ShapeBuilders::Lathe(
+    MeshSection piece(2);
+    const MeshSection rotor = ShapeBuilders::Lathe(
         {{0.02f, 0.0f}, {0.02f, 0.075f}, {-0.004f, 0.09f}, {-0.004f, disc}, {-0.03f, disc}, {-0.03f, 0.0f}}, 40);
     piece.Append(rotor, {0});
-    MeshPiece caliper = ShapeBuilders::RoundedBox(Vector3(0.03f, 0.05f, 0.03f), 0.012f);
+    MeshSection caliper = ShapeBuilders::RoundedBox(Vector3(0.03f, 0.05f, 0.03f), 0.012f);
     // Behind the axle, a little above it, astride the disc's edge.
     const float angle = 0.7f;
     caliper.Mesh.Transform(Engine::Quaternion::AngleAxis(-angle * 180.0f / Pi, Vector3::right()),

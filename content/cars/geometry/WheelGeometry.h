@@ -3,7 +3,7 @@
 // right-hand wheel; mirror it for the left). The tyre is a treaded closed ring, the rim a dished
 // face with a hole between every two spokes and a barrel behind it, the brake disc sits inside.
 #include "content/cars/geometry/CarShape.h"
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 
 #include <vector>
 
@@ -13,9 +13,9 @@ class WheelGeometry {
 public:
     explicit WheelGeometry(const CarShape& shape);
 
-    MeshPiece Tyre() const;
-    MeshPiece Rim() const;
-    MeshPiece BrakeDisc() const;
+    MeshSection Tyre() const;
+    MeshSection Rim() const;
+    MeshSection BrakeDisc() const;
     // Centres of the rim's holes on its face, in wheel space (one per hole, face side).
     std::vector<Engine::Vector3> HoleCentres() const;
 

@@ -61,7 +61,7 @@ TEST_F(ToolContentTest, EverySkinModelCarriesItsKindsModelClass)
         {EDetailingTool::Vacuum, [](auto* v) { return dynamic_cast<VacuumDetailingToolVisual*>(v) != nullptr; }},
         {EDetailingTool::TrashCan, [](auto* v) { return dynamic_cast<TrashCanToolVisual*>(v) != nullptr; }},
     };
-    for (const ToolSkinSpecification& skin : registry.Values()) {
+    for (const ToolSkinDefinition& skin : registry.Values()) {
         std::vector<std::string> addresses{skin.VisualsAsset};
         for (const SkinVariant& variant : skin.SkinVariants) addresses.push_back(variant.AssetReference);
         for (const std::string& address : addresses) {

@@ -113,7 +113,7 @@ TEST_F(ToolModelsRender, EveryToolKindShowsOnTheCarMidStroke)
 {
     const auto alone = Render("tool_none", nullptr);
     if (!alone) GTEST_SKIP() << "no headless OpenGL ES context";
-    for (const ToolSkinSpecification* skin : registry.DefaultSkins().Skins) {
+    for (const ToolSkinDefinition* skin : registry.DefaultSkins().Skins) {
         const Engine::Template* model = Find(models, skin->VisualsAsset);
         ASSERT_NE(model, nullptr) << skin->Id;
         const auto picture = Render("tool_" + skin->Id, model);

@@ -134,11 +134,11 @@ TEST_F(AppStatesManagerTest, UnknownStateLogsAndLeavesManagerWithoutState)
 
 TEST_F(AppStatesManagerTest, InputPropertyIsClearedOnLeave)
 {
-    manager->Get<DetailingAppState>()->Specification = std::make_shared<DetailingStateSpecification>();
+    manager->Get<DetailingAppState>()->Request = std::make_shared<DetailingStateRequest>();
     manager->RequestStateChange<DetailingAppState>();
-    EXPECT_NE(detailing->Specification, nullptr);
+    EXPECT_NE(detailing->Request, nullptr);
     manager->RequestStateChange<FirstState>();
-    EXPECT_EQ(detailing->Specification, nullptr);
+    EXPECT_EQ(detailing->Request, nullptr);
 }
 
 } // namespace

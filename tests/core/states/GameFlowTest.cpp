@@ -104,7 +104,7 @@ TEST_F(GameFlowTest, StartUpRoutingTable)
         EXPECT_EQ(game.Requested()[0], "InitAppState") << c.why;
         EXPECT_EQ(game.Requested()[1], c.firstState) << c.why;
         if (std::string(c.firstState) == "DetailingAppState" && c.steps.empty()) {
-            EXPECT_TRUE(game.Resolve<AppStatesManager>()->Get<DetailingAppState>()->Specification->ForceJobCompletion) << c.why;
+            EXPECT_TRUE(game.Resolve<AppStatesManager>()->Get<DetailingAppState>()->Request->ForceJobCompletion) << c.why;
         }
         Reset();
     }

@@ -58,7 +58,7 @@ TEST_F(ToolFrameworkTest, OneToolActiveAtATimeAndEachIsBuiltOnce)
     EXPECT_TRUE(foam->gameObject()->activeSelf());
     ASSERT_NE(foam->ToolVisuals(), nullptr);
     EXPECT_FLOAT_EQ(foam->ToolTransform()->localScale().x, 2.0f);
-    EXPECT_EQ(foam->ToolVisuals()->SkinSpecification()->Id, "skin_FoamGun");
+    EXPECT_EQ(foam->ToolVisuals()->SkinDefinition()->Id, "skin_FoamGun");
 
     ADetailingTool* cloth = manager->Activate(EToolController::ExteriorWaterCloth);
     ASSERT_NE(cloth, nullptr);
@@ -157,7 +157,7 @@ TEST_F(ToolFrameworkTest, SelectingASkinReloadsTheModelInPlace)
     ADetailingToolVisuals* second = tool->ToolVisuals();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
-    EXPECT_EQ(second->SkinSpecification()->Id, "skin_Brush_2");
+    EXPECT_EQ(second->SkinDefinition()->Id, "skin_Brush_2");
     EXPECT_NEAR(second->transform()->position().y, 5.0f, 1e-4f);
 
     // Another kind's selection reloads too; an inactive tool listens to nothing.

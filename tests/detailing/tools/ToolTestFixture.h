@@ -40,14 +40,14 @@ inline ToolsSkinsRegistry::Settings OneSkinPerKind()
 {
     ToolsSkinsRegistry::Settings settings;
     for (int i = 0; i < DetailingToolCount; ++i) {
-        ToolSkinSpecification skin;
+        ToolSkinDefinition skin;
         skin.Tool = static_cast<EDetailingTool>(i);
         skin.Id = "skin_" + ToString(skin.Tool);
         skin.VisualsAsset = "test/tools/" + ToString(skin.Tool);
         settings.DefaultSkins.push_back(skin.Id);
         settings.Skins.push_back(skin);
     }
-    ToolSkinSpecification second;
+    ToolSkinDefinition second;
     second.Tool = EDetailingTool::Brush;
     second.Id = "skin_Brush_2";
     second.VisualsAsset = "test/tools/Brush";

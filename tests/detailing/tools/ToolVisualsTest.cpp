@@ -2,7 +2,7 @@
 #include "detailing/tools/FoamGunRotatorToolVisual.h"
 #include "detailing/tools/GenericShootingTool.h"
 #include "detailing/tools/Polisher.h"
-#include "detailing/tools/ToolSkinSpecification.h"
+#include "detailing/tools/ToolSkinDefinition.h"
 #include "detailing/tools/TrashCanToolVisual.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -75,7 +75,7 @@ TEST_F(ToolVisualsTest, AShootingToolWithoutTogglingOnlyChangesTheRate)
 
 TEST_F(ToolVisualsTest, TheFoamGunSpraysItsSkinsFoamColourAndEasesItsSpin)
 {
-    ToolSkinSpecification skin;
+    ToolSkinDefinition skin;
     skin.FoamSkin = Cars::FoamSkin{};
     skin.FoamSkin->ColorB = Engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
     auto* model = Create("FoamGun");
@@ -83,7 +83,7 @@ TEST_F(ToolVisualsTest, TheFoamGunSpraysItsSkinsFoamColourAndEasesItsSpin)
     auto* gun = model->AddComponent<FoamGunRotatorToolVisual>();
     gun->_shootingParticles = Particles(model);
     gun->_rotatableTransform = nozzle->transform();
-    gun->SetSkinSpecification(&skin);
+    gun->SetSkinDefinition(&skin);
     Step();
     EXPECT_FLOAT_EQ(gun->_shootingParticles->main.startColor.g, 0.5f);
     EXPECT_FLOAT_EQ(gun->CurrentSpeed(), 10.0f);
@@ -98,8 +98,8 @@ TEST_F(ToolVisualsTest, TheFoamGunSpraysItsSkinsFoamColourAndEasesItsSpin)
     auto* plain = Create("PlainGun")->AddComponent<FoamGunToolVisual>();
     plain->_shootingParticles = Particles(plain->gameObject());
     plain->_shootingParticles->main.startColor = Engine::Color(0.2f, 0.2f, 0.2f, 1.0f);
-    ToolSkinSpecification noFoam;
-    plain->SetSkinSpecification(&noFoam);
+    ToolSkinDefinition noFoam;
+    plain->SetSkinDefinition(&noFoam);
     Step();
     EXPECT_FLOAT_EQ(plain->_shootingParticles->main.startColor.r, 0.2f);
 }

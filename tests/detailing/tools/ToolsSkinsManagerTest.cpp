@@ -25,9 +25,9 @@ using Core::Signals::ToolSkinSelected;
 using Core::Signals::ToolSkinsBundleUnlockedSignal;
 using Core::Signals::ToolSkinUnlockedSignal;
 
-ToolSkinSpecification Skin(std::string id, EDetailingTool tool, EToolSkinBundle bundle, int price = 100)
+ToolSkinDefinition Skin(std::string id, EDetailingTool tool, EToolSkinBundle bundle, int price = 100)
 {
-    ToolSkinSpecification skin;
+    ToolSkinDefinition skin;
     skin.Id = std::move(id);
     skin.Tool = tool;
     skin.Bundle = bundle;
@@ -143,7 +143,7 @@ TEST_F(ToolsSkinsManagerTest, SelectClearsTheNewMarkOfThatSkinOnly)
     EXPECT_TRUE(skins->IsThereAnyNewSkinUnlocked(EDetailingTool::FoamGun));
     EXPECT_TRUE(skins->IsThereAnyNewSkinUnlocked());
     EXPECT_EQ(selected, (std::vector<std::string>{"partner_brush"}));
-    EXPECT_EQ(skins->GetSkinSpecification(EDetailingTool::Brush)->Id, "partner_brush");
+    EXPECT_EQ(skins->GetSkinDefinition(EDetailingTool::Brush)->Id, "partner_brush");
 
     skins->Select("no_such_skin");
     EXPECT_TRUE(log().Contains("Couldn't select skin, id: no_such_skin"));
@@ -188,7 +188,7 @@ TEST_F(ToolsSkinsManagerTest, RandomSkinIsALockedStandardOneUntilAllAreOwned)
     Engine::Random::InitState(7);
     std::vector<std::string> drawn;
     for (int i = 0; i < 2; ++i) {
-        const ToolSkinSpecification* skin = skins->UnlockRandom();
+        const ToolSkinDefinition* skin = skins->UnlockRandom();
         ASSERT_NE(skin, nullptr);
         EXPECT_EQ(skin->Bundle, EToolSkinBundle::Standard);
         drawn.push_back(skin->Id);
@@ -197,7 +197,7 @@ TEST_F(ToolsSkinsManagerTest, RandomSkinIsALockedStandardOneUntilAllAreOwned)
     EXPECT_EQ(drawn, (std::vector<std::string>{"brush_gold", "brush_red"}));
 
     const auto owned = State().UnlockedSkins;
-    const ToolSkinSpecification* again = skins->UnlockRandom();
+    const ToolSkinDefinition* again = skins->UnlockRandom();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Bundle, EToolSkinBundle::Standard);
     EXPECT_EQ(State().UnlockedSkins, owned);
@@ -219,14 +219,14 @@ TEST_F(ToolsSkinsManagerTest, PartnerJobShowsPartnerSkinsAndTheDefaultForKindsTh
     skins->Initialize();
     skins->Select("brush_red");
     StartPartnerJob();
-    EXPECT_EQ(skins->GetSkinSpecification(EDetailingTool::Brush)->Id, "partner_brush");
-    const ToolSkinSpecification* lamp = skins->GetSkinSpecification(EDetailingTool::Lamp);
+    EXPECT_EQ(skins->GetSkinDefinition(EDetailingTool::Brush)->Id, "partner_brush");
+    const ToolSkinDefinition* lamp = skins->GetSkinDefinition(EDetailingTool::Lamp);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->Id, "default_Lamp");
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "The partner tool skins pack has no skin for Lamp, using the default skin"));
 
     persistent.State->CurrentJob->IsActive = false;
-    EXPECT_EQ(skins->GetSkinSpecification(EDetailingTool::Brush)->Id, "brush_red");
+    EXPECT_EQ(skins->GetSkinDefinition(EDetailingTool::Brush)->Id, "brush_red");
 }
 
 TEST_F(ToolsSkinsManagerTest, GetBuildsTheModelAtOnceAsAChild)
@@ -244,7 +244,7 @@ TEST_F(ToolsSkinsManagerTest, GetBuildsTheModelAtOnceAsAChild)
     ADetailingToolVisuals* brush = skins->Get(EDetailingTool::Brush);
     ASSERT_NE(brush, nullptr);
     EXPECT_EQ(brush->transform()->parent(), skins->transform());
-    EXPECT_EQ(brush->SkinSpecification()->Id, "default_Brush");
+    EXPECT_EQ(brush->SkinDefinition()->Id, "default_Brush");
     EXPECT_THROW(skins->Get(EDetailingTool::Cloth), Engine::NullReferenceException);
 
     Engine::Ref<Engine::GameObject> model(brush->gameObject());
@@ -264,7 +264,7 @@ TEST(ShippedToolsSkinsTest, EveryKindHasADefaultAndTwoLooksAndTheGaragesSkinsExi
         const auto tool = static_cast<EDetailingTool>(i);
         ASSERT_NE(shipped.DefaultSkins().FirstOf(tool), nullptr) << ToString(tool);
         const auto looks = std::count_if(shipped.Values().begin(), shipped.Values().end(),
-                                         [&](const ToolSkinSpecification& s) { return s.Tool == tool; });
+                                         [&](const ToolSkinDefinition& s) { return s.Tool == tool; });
         EXPECT_GE(looks, 2) << ToString(tool);
     }
     EXPECT_NE(shipped.VexmorPackSkins().FirstOf(EDetailingTool::Brush), nullptr);

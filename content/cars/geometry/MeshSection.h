@@ -8,15 +8,15 @@
 
 namespace Content::Cars {
 
-struct MeshPiece {
+struct MeshSection {
     MeshBuilder Mesh;
     UvIslandPacker Islands;
 
-    explicit MeshPiece(int subMeshes = 1) : Mesh(subMeshes) {}
+    explicit MeshSection(int subMeshes = 1) : Mesh(subMeshes) {}
 
     // Adds another piece's vertices, faces and islands (its sub-mesh i onto subMeshMap[i]).
-    void Append(const MeshPiece& other, const std::vector<int>& subMeshMap);
-    void Append(const MeshPiece& other) { Append(other, std::vector<int>(static_cast<std::size_t>(other.Mesh.subMeshCount()), 0)); }
+    void Append(const MeshSection& other, const std::vector<int>& subMeshMap);
+    void Append(const MeshSection& other) { Append(other, std::vector<int>(static_cast<std::size_t>(other.Mesh.subMeshCount()), 0)); }
     // Turns every face over when the (closed) piece encloses negative volume.
     void OrientOutward();
     float SignedVolume() const;

@@ -25,7 +25,7 @@ struct SkinVariant {
 };
 DETAILER_SERIALIZE(SkinVariant, Key, AssetReference)
 
-struct ToolSkinSpecification {
+struct ToolSkinDefinition {
     std::string Id;
     std::string DisplayName = "Skin";
     int ShopPriority = 0;
@@ -39,7 +39,7 @@ struct ToolSkinSpecification {
     // The first variant with that key, else the skin's own model.
     const std::string& GetSkinAssetReference(ESkinVariantKey key) const;
 };
-DETAILER_SERIALIZE(ToolSkinSpecification, Id, DisplayName, ShopPriority, Tool, VisualsAsset, SkinVariants, FoamSkin,
+DETAILER_SERIALIZE(ToolSkinDefinition, Id, DisplayName, ShopPriority, Tool, VisualsAsset, SkinVariants, FoamSkin,
                    Bundle, Price)
 
 } // namespace Detailing::Tools

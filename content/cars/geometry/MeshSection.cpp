@@ -1,17 +1,17 @@
-#include "content/cars/geometry/MeshPiece.h"
+#include "content/cars/geometry/MeshSection.h"
 
 namespace Content::Cars {
 
 using Engine::Vector3;
 
-void MeshPiece::Append(const MeshPiece& other, const std::vector<int>& subMeshMap)
+void MeshSection::Append(const MeshSection& other, const std::vector<int>& subMeshMap)
 {
     const uint32_t offset = static_cast<uint32_t>(Mesh.vertexCount());
     Mesh.Append(other.Mesh, subMeshMap);
     Islands.Append(other.Islands, offset, subMeshMap);
 }
 
-float MeshPiece::SignedVolume() const
+float MeshSection::SignedVolume() const
 {
     float volume = 0.0f;
     const auto& p = Mesh.positions();
@@ -23,7 +23,7 @@ float MeshPiece::SignedVolume() const
     return volume / 6.0f;
 }
 
-void MeshPiece::OrientOutward()
+void MeshSection::OrientOutward()
 {
     if (SignedVolume() < 0.0f)
         Mesh.FlipFaces();

@@ -1,8 +1,8 @@
-#include "detailing/tools/ToolSkinSpecification.h"
+#include "detailing/tools/ToolSkinDefinition.h"
 
 namespace Detailing::Tools {
 
-const std::string& ToolSkinSpecification::GetSkinAssetReference(ESkinVariantKey key) const
+const std::string& ToolSkinDefinition::GetSkinAssetReference(ESkinVariantKey key) const
 {
     for (const SkinVariant& variant : SkinVariants)
         if (variant.Key == key) return variant.AssetReference;

@@ -15,7 +15,7 @@ enum class EDetailingStateStartMode {
     PrepareForSell = 2,
 };
 
-struct DetailingStateSpecification {
+struct DetailingStateRequest {
     EDetailingStateStartMode StartMode = EDetailingStateStartMode::Detailing;
     std::shared_ptr<Career::GameJob> ActiveGameJob;
     bool ForceJobCompletion = false;
