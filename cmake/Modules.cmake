@@ -1,6 +1,7 @@
-# detailer_library(name FOLDERS folder... [EXCLUDE folder...] LINKS target... [PRIVATE_LINKS target...]): one static library
+# detailer_library(name FOLDERS folder... [EXCLUDE folder...] LINKS target... [PRIVATE_LINKS target...]): one library
 # from every .cpp below the folders (the excluded folders left out). Sources are globbed, so a
-# new file needs no CMake edit.
+# new file needs no CMake edit. Static, unless DETAILER_SHARED_LIBS (the test trees: a dozen
+# test executables then share one copy of the game instead of linking it a dozen times).
 function(detailer_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCLUDE;LINKS;PRIVATE_LINKS")
   set(sources "")
@@ -11,7 +12,12 @@ function(detailer_library name)
   foreach(folder IN LISTS arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/")
   endforeach()
-  add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  if(DETAILER_SHARED_LIBS)
+    set(kind SHARED)
+  else()
+    set(kind STATIC)
+  endif()
+  add_library(${name} ${kind} ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
   # Kept for the header check, which compiles the same folders' headers.
