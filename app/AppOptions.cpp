@@ -112,6 +112,9 @@ const std::vector<Flag>& Flags()
         {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
         {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
+        {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",
+         NumberFlag{1, &O::autoplay}},
+        {"--shots", "DIR", "(dev) with --autoplay: a screenshot at each stage's start, middle and\nend into DIR", TextFlag{&O::shots}},
     };
     return flags;
 }

@@ -38,6 +38,9 @@ struct AppOptions {
     std::string garage;           // own and select this garage at start
     bool acceptJob = false;       // accept the first world-map order once started
     bool skipStages = false;      // finish each detailing stage a second after it begins
+    // The scripted player (see AutoPlayer.h).
+    std::optional<int> autoplay;  // play this many world-map jobs through touches, then exit
+    std::string shots;            // the scripted player's screenshots go to this folder
 };
 
 // What a flag takes, and the option it sets. No flag takes an empty value.

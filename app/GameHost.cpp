@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/AutoPlayer.h"
 #include "app/DevGameFlow.h"
 #include "app/FrameLoop.h"
 #include "app/FramePacer.h"
@@ -133,6 +134,7 @@ int GameHost::Run()
     ConfigureGame(_options, game);
     game.StartProjectContext();
     DevGameFlow::Install(game, {_options.garage, _options.acceptJob, _options.skipStages});
+    AutoPlayer* autoPlayer = _options.autoplay ? &AutoPlayer::Install(world, game, {*_options.autoplay, _options.shots}) : nullptr;
     game.LoadBootScene();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
     if (_options.consentWindow == "sample") Services::Consent::VQJ_Consent_Sample::OpenAfterBoot(game.projectContainer());
@@ -143,6 +145,10 @@ int GameHost::Run()
     std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, state %s\n", ran, world.time().time, seconds,
                 CurrentStateName(game).c_str());
     PrintAudioRecord(world);
+    if (autoPlayer) {
+        if (!autoPlayer->Finished() && !autoPlayer->Failure()) std::printf("%s\n", autoPlayer->Summary().c_str());
+        if (autoPlayer->ExitCode() != 0) return autoPlayer->ExitCode();
+    }
     return screenshotOk ? 0 : 1;
 }
 
@@ -155,7 +161,9 @@ int GameHost::RunWindowed(Engine::World& world, Engine::RenderSystem& render) co
 
 int GameHost::RunHeadless(Engine::World& world) const
 {
-    return FrameLoop::RunFixedStep(world, _options.frames >= 0 ? _options.frames : DefaultHeadlessFrames);
+    // The scripted player runs until its jobs are done.
+    const int unbounded = _options.autoplay ? -1 : DefaultHeadlessFrames;
+    return FrameLoop::RunFixedStep(world, _options.frames >= 0 ? _options.frames : unbounded);
 }
 
 } // namespace App

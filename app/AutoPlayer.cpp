@@ -1,0 +1,294 @@
+#include "app/AutoPlayer.h"
+
+#include "career/levels/LevelSystem.h"
+#include "career/wallet/IWalletService.h"
+#include "core/installers/GameComposition.h"
+#include "core/states/AppStatesManager.h"
+#include "core/states/DetailingAppState.h"
+#include "detailing/stages/ADetailingState.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/Device.h"
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace App {
+
+namespace {
+
+constexpr const char* DetailingState = "DetailingAppState";
+constexpr const char* JobCompletedState = "JobCompletedAppState";
+
+// A sweep paints the band of the screen where the car is, between the detailing bars and
+// clear of the view arrows at the sides, row by row in alternating directions.
+constexpr int SweepRows = 9;
+constexpr double SweepRowSeconds = 0.45;
+constexpr double SweepGapSeconds = 0.06;
+constexpr float SweepLeft = 0.17f, SweepRight = 0.83f, SweepLow = 0.22f, SweepHigh = 0.76f;
+// A stage whose progress has not moved for this long gets other touches: the next view, a hold.
+constexpr double StageIdleSeconds = 20.0;
+// Time for a screen to react to a tap before the next look.
+constexpr double SettleSeconds = 0.4;
+
+void Print(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComposition& game, AutoPlayOptions options)
+{
+    Engine::GameObject* go = Engine::GameObject::Create("AutoPlayer");
+    go->DontDestroyOnLoad();
+    auto* player = go->AddComponent<AutoPlayer>();
+    player->_game = &game;
+    player->_options = std::move(options);
+    player->_script = &Engine::InputScript::AddTo(world);
+    if (!player->_options.shotsDir.empty()) std::filesystem::create_directories(player->_options.shotsDir);
+    Print(Engine::Format("autoplay: playing {0} job(s)", player->_options.jobs));
+    return *player;
+}
+
+double AutoPlayer::Now() const { return world()->time().unscaledTime; }
+
+std::string AutoPlayer::StateName() const
+{
+    Engine::DiContainer* main = _game->mainContainer();
+    auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+    return states && states->CurrentState() ? states->CurrentState()->name() : "boot";
+}
+
+AutoPlayer::Stage* AutoPlayer::CurrentStage() const
+{
+    Engine::DiContainer* main = _game->mainContainer();
+    auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+    auto* detailing = states ? dynamic_cast<Core::States::DetailingAppState*>(states->CurrentState()) : nullptr;
+    return detailing && detailing->Ready() ? detailing->stateMachine().CurrentState : nullptr;
+}
+
+std::optional<AutoPlayer::Payouts> AutoPlayer::ReadPayouts() const
+{
+    Engine::DiContainer* main = _game->mainContainer();
+    auto* wallet = main ? main->TryResolve<Career::IWalletService>() : nullptr;
+    auto* levels = main ? main->TryResolve<Career::LevelSystem>() : nullptr;
+    if (!wallet || !levels) return std::nullopt;
+    return Payouts{wallet->Gold(), wallet->Premium(), levels->Exp(), levels->Level()};
+}
+
+void AutoPlayer::Update()
+{
+    if (Finished() || _failure) return;
+    if (_errors.FirstUnexpected()) {
+        Fail("an error was logged: " + *_errors.FirstUnexpected());
+        return;
+    }
+    const std::string state = StateName();
+    Stage* stage = CurrentStage();
+    const auto buttons = FindTappableButtons(*world());
+    Observe(state, stage, buttons);
+    if (Finished() || _failure) return;
+
+    const double now = Now();
+    if (now - _lastProgressAt > StuckSeconds) {
+        Fail(Engine::Format("stuck: nothing moved for {0} s", static_cast<int>(StuckSeconds)));
+        return;
+    }
+    if (_stage && now - _stageStartedAt > StageLimitSeconds) {
+        Fail(Engine::Format("the stage did not complete in {0} s", static_cast<int>(StageLimitSeconds)));
+        return;
+    }
+    if (!_script->IsFinished() || now < _nextActionAt) return;
+    Act(state, stage, buttons);
+}
+
+void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons)
+{
+    if (state != _state) {
+        const std::string from = std::exchange(_state, state);
+        Progressed();
+        OnStateChanged(from, state);
+        if (Finished()) return;
+    }
+    if (stage != _stage) OnStageChanged(stage);
+    if (_stage && stage) {
+        if (stage->Progress > _bestProgress + 0.002f) {
+            _bestProgress = stage->Progress;
+            _stuckMoves = 0;
+            Progressed();
+        }
+        if (!_shotMiddle && stage->Progress >= 0.5f) {
+            _shotMiddle = true;
+            Shot("middle");
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& button : buttons) names.insert(button.Name);
+    if (names != _buttonNames) {
+        _buttonNames = std::move(names);
+        Progressed();
+    }
+}
+
+void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
+{
+    if (to == DetailingState) {
+        _jobStartedAt = Now();
+        _jobStages = 0;
+        _jobStartPayouts = ReadPayouts();
+    }
+    if (from == JobCompletedState) {
+        ++_jobsDone;
+        const auto end = ReadPayouts();
+        const Payouts start = _jobStartPayouts.value_or(Payouts{});
+        const Payouts after = end.value_or(start);
+        Print(Engine::Format("autoplay: job {0} done in {1} s: {2} stages, gold {3:+d}, premium {4:+d}, experience {5:+d}, level {6}",
+                             _jobsDone, static_cast<int>(Now() - _jobStartedAt), _jobStages, after.Gold - start.Gold,
+                             after.Premium - start.Premium, after.Experience - start.Experience, after.Level));
+        if (Finished()) {
+            Print(Summary());
+            world()->RequestQuit();
+        }
+    }
+}
+
+void AutoPlayer::OnStageChanged(Stage* stage)
+{
+    if (_stage) EndStage();
+    _stage = stage;
+    if (!stage) return;
+    ++_jobStages;
+    _stageName = stage->gameObject() ? stage->gameObject()->name() : "stage";
+    _stageStartedAt = Now();
+    _bestProgress = stage->Progress;
+    _shotMiddle = _shotEnd = false;
+    _sweeps = _stuckMoves = 0;
+    Progressed();
+    Shot("start");
+}
+
+void AutoPlayer::EndStage()
+{
+    if (!_shotEnd) Shot("end");
+    Print(Engine::Format("autoplay: job {0} stage {1} {2} done in {3} s ({4} sweeps)", _jobsDone + 1, _jobStages, _stageName,
+                         static_cast<int>(Now() - _stageStartedAt), _sweeps));
+}
+
+void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons)
+{
+    if (state == DetailingState) {
+        if (stage && !stage->Completed) PlayStage(*stage, buttons);
+        return;
+    }
+    if (state == JobCompletedState) {
+        TapFirst(buttons, {"FreeDeliveryCard", "ContinueButton", "CloseButton"});
+        return;
+    }
+    // The hub and its popups: whatever leads towards the next job, dismissals last.
+    TapFirst(buttons, {"DetailingButton", "AcceptButton", "AcceptGoldButton", "OrderCard", "MapButton", "ClaimButton",
+                       "ContinueButton", "OkButton", "CloseButton"});
+}
+
+void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& buttons)
+{
+    if (const TappableButton* proceed = FindButton(buttons, "ContinueButton")) {
+        if (!_shotEnd) {
+            _shotEnd = true;
+            Shot("end");
+        }
+        Tap(*proceed);
+        return;
+    }
+    // Progress stalled: look at the car from the next side, or try a press-and-hold.
+    if (Now() - _lastProgressAt > StageIdleSeconds * (_stuckMoves + 1)) {
+        ++_stuckMoves;
+        if (_stuckMoves % 2 == 1 && TapFirst(buttons, {"NextButton"})) return;
+        Hold(3.0);
+        return;
+    }
+    (void)stage;
+    Sweep();
+}
+
+bool AutoPlayer::TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        if (const TappableButton* button = FindButton(buttons, name)) {
+            Tap(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AutoPlayer::Tap(const TappableButton& button)
+{
+    const double at = Now();
+    _script->Tap(at, button.Center);
+    _nextActionAt = at + SettleSeconds;
+}
+
+void AutoPlayer::Sweep()
+{
+    const float width = static_cast<float>(Engine::Device::screenWidth());
+    const float height = static_cast<float>(Engine::Device::screenHeight());
+    // Every other sweep runs between the last one's rows.
+    const float offset = (_sweeps % 2 == 0 ? 0.0f : 0.5f) / static_cast<float>(SweepRows - 1);
+    double at = Now();
+    for (int row = 0; row < SweepRows; ++row) {
+        const float t = std::min(1.0f, static_cast<float>(row) / static_cast<float>(SweepRows - 1) + offset);
+        const float y = height * (SweepLow + (SweepHigh - SweepLow) * t);
+        Engine::Vector2 from(width * SweepLeft, y), to(width * SweepRight, y);
+        if (row % 2 == 1) std::swap(from, to);
+        _script->Drag(from, to, at, SweepRowSeconds);
+        at += SweepRowSeconds + SweepGapSeconds;
+    }
+    ++_sweeps;
+    _nextActionAt = at;
+}
+
+void AutoPlayer::Hold(double seconds)
+{
+    const float width = static_cast<float>(Engine::Device::screenWidth());
+    const float height = static_cast<float>(Engine::Device::screenHeight());
+    const Engine::Vector2 centre(width * 0.5f, height * 0.5f);
+    const double at = Now();
+    _script->TouchAt(at, 0, Engine::TouchPhase::Began, centre);
+    _script->TouchAt(at + seconds, 0, Engine::TouchPhase::Ended, centre);
+    _nextActionAt = at + seconds + SettleSeconds;
+}
+
+void AutoPlayer::Shot(const std::string& moment)
+{
+    if (_options.shotsDir.empty()) return;
+    auto* render = world()->GetSystem<Engine::RenderSystem>();
+    if (!render) return;
+    char name[160];
+    std::snprintf(name, sizeof name, "job%d-stage%02d-%s-%s.png", _jobsDone + 1, _jobStages, _stageName.c_str(), moment.c_str());
+    render->CaptureScreenshot((std::filesystem::path(_options.shotsDir) / name).string());
+}
+
+void AutoPlayer::Fail(const std::string& why)
+{
+    _failure = Engine::Format("autoplay: failed on {0}{1} after {2} of {3} jobs: {4}; buttons on screen: {5}", _state,
+                              _stage ? " (stage " + _stageName + ")" : std::string(), _jobsDone, _options.jobs, why,
+                              DescribeButtons(FindTappableButtons(*world())));
+    Engine::Log::Error(*_failure);
+    world()->RequestQuit();
+}
+
+std::string AutoPlayer::Summary() const
+{
+    if (_failure) return *_failure;
+    if (!Finished()) return Engine::Format("autoplay: the run ended with {0} of {1} jobs done", _jobsDone, _options.jobs);
+    return Engine::Format("autoplay: all {0} jobs done", _options.jobs);
+}
+
+} // namespace App
