@@ -4,6 +4,8 @@
 #include "car/CarLoader.h"
 #include "career/auctions/AuctionsSystem.h"
 #include "career/contracts/ContractsManager.h"
+#include "career/contracts/ContractsPagesCollection.h"
+#include "content/contracts/ContractsTemplate.h"
 #include "career/daily/DailyRewardsSystem.h"
 #include "career/dealer/CarDealerSystem.h"
 #include "career/garages/GarageController.h"
@@ -104,7 +106,8 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     BindInstanceInjectedLater(container, std::make_shared<Career::WorldMapGameJobGenerator>(
                                              Career::WorldMapGameJobGenerator::LoadSettings()));
     container.Bind<Career::TutorialGameJobGenerator>().AsSingle();
-    container.Bind<Career::ContractsManager>().FromNewObject("ContractsManager").AsSingle();
+    container.BindInstance(std::make_shared<Career::ContractsPagesCollection>(Career::ContractsPagesCollection::Load()));
+    container.Bind<Career::ContractsManager>().FromTemplate(Content::Contracts::ContractsTemplate::Make()).AsSingle();
     container.Bind<Career::StoryQuestController>().AsSingle();
 
     container.Bind<Career::PopularitySystem>().AsSingle();

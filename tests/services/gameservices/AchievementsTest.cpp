@@ -1,14 +1,17 @@
 #include "career/contracts/ContractsManager.h"
+#include "career/contracts/ContractsPagesCollection.h"
 #include "career/contracts/ContractsSystemState.h"
 #include "career/garages/GaragesCollection.h"
 #include "career/garages/GaragesState.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/levels/LevelSystem.h"
+#include "career/popularity/PopularitySystem.h"
 #include "career/storyquests/StoryQuestController.h"
 #include "career/storyquests/StoryQuestsState.h"
 #include "core/signals/ContractsSignals.h"
 #include "core/signals/GameSignals.h"
 #include "core/signals/GarageSignals.h"
+#include "content/contracts/ContractsTemplate.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "platform/gameservices/GameServicesAccount.h"
@@ -69,9 +72,15 @@ protected:
         Container.Bind<Career::OwnedGaragesManager>().FromInstance(Owned);
         Container.Bind<Career::GaragesCollection>().FromInstance(Garages);
         Garages.Garages[0].ContractsPageDefinition = "page";
-        _contracts = Create("ContractsManager")->AddComponent<Career::ContractsManager>();
-        _contracts->Inject(Container);
-        Container.Bind<Career::ContractsManager>().FromInstance(*_contracts);
+        // The authored page: three contracts without conditions, each done once claimed.
+        Career::ContractsPagesCollection::Settings pages;
+        pages.Pages.push_back({"page", std::vector<Career::ContractDefinition>(3)});
+        Pages = Career::ContractsPagesCollection(std::move(pages));
+        Container.Bind<Career::ContractsPagesCollection>().FromInstance(Pages);
+        Popularity.Construct(Career.Persistent, Career.Bus);
+        Container.Bind<Career::PopularitySystem>().FromInstance(Popularity);
+        Container.Bind<Career::ContractsManager>().FromTemplate(Content::Contracts::ContractsTemplate::Make()).AsSingle();
+        _contracts = Container.Resolve<Career::ContractsManager>();
         StoryQuests.Inject(Container);
         Container.Bind<Career::StoryQuestController>().FromInstance(StoryQuests);
         State().LevelSaveData.Level = 1;
@@ -118,6 +127,8 @@ protected:
     Career::LevelSystem Levels;
     Career::GaragesCollection Garages;
     Career::OwnedGaragesManager Owned;
+    Career::ContractsPagesCollection Pages;
+    Career::PopularitySystem Popularity;
     Career::StoryQuestController StoryQuests;
     Engine::DiContainer Container;
 
