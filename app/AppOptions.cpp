@@ -80,7 +80,7 @@ const std::vector<Flag>& Flags()
         {"--data-dir", "DIR", "keep saves and settings in DIR", TextFlag{&O::dataDir}},
         {"--content-dir", "DIR", "read the game's content from DIR (default: content beside the\nexecutable)",
          TextFlag{&O::contentDir}},
-        {"--seed", "N", "seed the random generator", NumberFlag{std::nullopt, &O::seed}},
+        {"--seed", "N", "seed the random generator and the ids the game makes", NumberFlag{std::nullopt, &O::seed}},
         {"--screenshot", "FILE", "write the game's last frame to FILE (PNG) when the run ends", TextFlag{&O::screenshot}},
         {"--ui-gallery", "", "show every UI widget", SwitchFlag{&O::uiGallery}},
         {"--view-car", "ID", "show catalogue car ID on a floor (with --camera front|side|back|interior)",
@@ -114,6 +114,7 @@ const std::vector<Flag>& Flags()
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
         {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",
          NumberFlag{1, &O::autoplay}},
+        {"--save-json", "FILE", "(dev) write the game's save as readable JSON to FILE when the run ends", TextFlag{&O::saveJson}},
         {"--shots", "DIR", "(dev) with --autoplay: a screenshot at each stage's start, middle and\nend into DIR", TextFlag{&O::shots}},
     };
     return flags;

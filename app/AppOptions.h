@@ -41,6 +41,7 @@ struct AppOptions {
     // The scripted player (see AutoPlayer.h).
     std::optional<int> autoplay;  // play this many world-map jobs through touches, then exit
     std::string shots;            // the scripted player's screenshots go to this folder
+    std::string saveJson;         // the game's save as readable JSON, written when the run ends
 };
 
 // What a flag takes, and the option it sets. No flag takes an empty value.

@@ -25,12 +25,13 @@ namespace {
 constexpr const char* DetailingState = "DetailingAppState";
 constexpr const char* JobCompletedState = "JobCompletedAppState";
 
-// A sweep paints the band of the screen where the car is, between the detailing bars and
-// clear of the view arrows at the sides, row by row in alternating directions.
-constexpr int SweepRows = 9;
+// A sweep paints the screen below the detailing bars, edge to edge, row by row in alternating
+// directions; rows at the height of the view arrows keep clear of them.
+constexpr int SweepRows = 12;
 constexpr double SweepRowSeconds = 0.45;
 constexpr double SweepGapSeconds = 0.06;
-constexpr float SweepLeft = 0.17f, SweepRight = 0.83f, SweepLow = 0.22f, SweepHigh = 0.76f;
+constexpr float SweepLow = 0.06f, SweepHigh = 0.76f;
+constexpr float SweepEdge = 0.02f, ArrowsEdge = 0.16f, ArrowsLow = 0.43f, ArrowsHigh = 0.57f;
 // A stage whose progress has not moved for this long gets other touches: the next view, a hold.
 constexpr double StageIdleSeconds = 20.0;
 // Time for a screen to react to a tap before the next look.
@@ -244,8 +245,10 @@ void AutoPlayer::Sweep()
     double at = Now();
     for (int row = 0; row < SweepRows; ++row) {
         const float t = std::min(1.0f, static_cast<float>(row) / static_cast<float>(SweepRows - 1) + offset);
-        const float y = height * (SweepLow + (SweepHigh - SweepLow) * t);
-        Engine::Vector2 from(width * SweepLeft, y), to(width * SweepRight, y);
+        const float share = SweepLow + (SweepHigh - SweepLow) * t;
+        const float edge = share >= ArrowsLow && share <= ArrowsHigh ? ArrowsEdge : SweepEdge;
+        const float y = height * share;
+        Engine::Vector2 from(width * edge, y), to(width * (1.0f - edge), y);
         if (row % 2 == 1) std::swap(from, to);
         _script->Drag(from, to, at, SweepRowSeconds);
         at += SweepRowSeconds + SweepGapSeconds;
@@ -277,10 +280,12 @@ void AutoPlayer::Shot(const std::string& moment)
 
 void AutoPlayer::Fail(const std::string& why)
 {
-    _failure = Engine::Format("autoplay: failed on {0}{1} after {2} of {3} jobs: {4}; buttons on screen: {5}", _state,
-                              _stage ? " (stage " + _stageName + ")" : std::string(), _jobsDone, _options.jobs, why,
+    const std::string stage = _stage ? Engine::Format(" (stage {0}, best progress {1:.3f})", _stageName, _bestProgress) : std::string();
+    _failure = Engine::Format("autoplay: failed on {0}{1} after {2} of {3} jobs: {4}; buttons on screen: {5}", _state, stage,
+                              _jobsDone, _options.jobs, why,
                               DescribeButtons(FindTappableButtons(*world())));
     Engine::Log::Error(*_failure);
+    Shot("failed");
     world()->RequestQuit();
 }
 

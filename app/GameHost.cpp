@@ -6,10 +6,13 @@
 #include "app/FramePacer.h"
 #include "app/GameRenderer.h"
 #include "core/installers/GameComposition.h"
+#include "core/save/GameState.h"
+#include "core/save/IPersistentManager.h"
 #include "core/states/AppStatesManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -20,6 +23,7 @@
 #include "engine/io/Http.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/serialize/Json.h"
 #include "platform/consent/LocalConsentPlatform.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "services/ads/AdsConfigFile.h"
@@ -28,6 +32,7 @@
 #include "services/gameservices/DevGameServicesWindow.h"
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <cstdio>
@@ -45,8 +50,10 @@ void ApplyDeviceOptions(const AppOptions& options)
     if (!options.deepLink.empty()) Engine::Device::SetDeepLink(options.deepLink);
     if (options.memoryMB) Engine::Device::SetSystemMemoryMB(*options.memoryMB);
     if (!options.language.empty()) Engine::Device::SetSystemLanguage(options.language);
-    if (options.seed)
+    if (options.seed) {
         Engine::Random::InitState(*options.seed);
+        Engine::Guid::SeedIds(static_cast<std::uint64_t>(*options.seed));
+    }
 }
 
 // Flags that configure the game; they run before it boots.
@@ -109,6 +116,21 @@ bool WriteScreenshot(Engine::RenderSystem& render, const std::string& path)
     return true;
 }
 
+// The save as the game holds it at the end of the run, readable (the file itself is scrambled).
+bool WriteSaveJson(Core::Installers::GameComposition& game, const std::string& path)
+{
+    Engine::DiContainer* container = game.mainContainer();
+    auto* persistent = container ? container->TryResolve<Persistent::IPersistentManager>() : nullptr;
+    auto state = persistent ? persistent->GetInstance<Persistent::GameState>() : nullptr;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!state || !(out << Engine::Json::ToString(*state, true) << '\n')) {
+        Engine::Log::Error("The save could not be written as JSON to " + path);
+        return false;
+    }
+    Engine::Log::Info("Wrote the save to " + path);
+    return true;
+}
+
 std::string CurrentStateName(Core::Installers::GameComposition& game)
 {
     Engine::DiContainer* container = game.mainContainer();
@@ -141,6 +163,7 @@ int GameHost::Run()
 
     const int ran = render.renderer().windowed() ? RunWindowed(world, render) : RunHeadless(world);
     const bool screenshotOk = _options.screenshot.empty() || WriteScreenshot(render, _options.screenshot);
+    const bool saveJsonOk = _options.saveJson.empty() || WriteSaveJson(game, _options.saveJson);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("detailer: ran %d frames (%.2f s game time) in %.3f s, state %s\n", ran, world.time().time, seconds,
                 CurrentStateName(game).c_str());
@@ -149,7 +172,7 @@ int GameHost::Run()
         if (!autoPlayer->Finished() && !autoPlayer->Failure()) std::printf("%s\n", autoPlayer->Summary().c_str());
         if (autoPlayer->ExitCode() != 0) return autoPlayer->ExitCode();
     }
-    return screenshotOk ? 0 : 1;
+    return screenshotOk && saveJsonOk ? 0 : 1;
 }
 
 int GameHost::RunWindowed(Engine::World& world, Engine::RenderSystem& render) const

@@ -17,7 +17,7 @@ public:
     static constexpr int DefaultHeadlessFrames = 120;
 
     explicit GameHost(AppOptions options) : _options(std::move(options)) {}
-    // The process exit code: 0; 1 when a requested screenshot could not be written; the
+    // The process exit code: 0; 1 when a requested screenshot or save dump could not be written; the
     // scripted player's code (3) when it did not play its jobs through.
     int Run();
 

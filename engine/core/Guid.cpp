@@ -81,6 +81,8 @@ std::mt19937_64& IdEntropy()
 
 } // namespace
 
+void Guid::SeedIds(std::uint64_t seed) { IdEntropy().seed(seed); }
+
 Guid Guid::NewGuid()
 {
     Bytes bytes{};

@@ -22,6 +22,8 @@ public:
     static constexpr Guid Empty() { return {}; }
     // A random version-4 id from its own entropy source (never the game's Random).
     static Guid NewGuid();
+    // Makes this thread's later ids repeat from run to run (seeded runs, the scripted player).
+    static void SeedIds(std::uint64_t seed);
 
     // Accepts "8-4-4-4-12", 32 plain digits, or either form in braces or parentheses, any case.
     // Parse throws FormatException on anything else.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -72,6 +74,24 @@ TEST(Guid, NewGuidIsVersionFourAndLeavesTheGameRandomAlone)
         EXPECT_EQ(Guid::Parse(text), id);
         EXPECT_TRUE(seen.insert(id).second);
     }
+    EXPECT_EQ(Random::GetState(), before);
+}
+
+TEST(Guid, SeededIdsRepeatAndStillLeaveTheGameRandomAlone)
+{
+    const auto draw = [](std::uint64_t seed) {
+        Guid::SeedIds(seed);
+        std::vector<std::string> ids;
+        for (int i = 0; i < 3; ++i) ids.push_back(Guid::NewGuid().ToString());
+        return ids;
+    };
+    Random::InitState(5);
+    const Random::State before = Random::GetState();
+    const auto first = draw(7);
+    EXPECT_EQ(draw(7), first);
+    EXPECT_NE(draw(8), first);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[0][14], '4');
     EXPECT_EQ(Random::GetState(), before);
 }
 
