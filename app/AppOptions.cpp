@@ -111,6 +111,7 @@ const std::vector<Flag>& Flags()
          ChoiceFlag{{"rewarded", "interstitial"}, &O::showAd}},
         {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
         {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
+        {"--open-screen", "NAME", "(dev) open a hub screen once started: map, order, buy-garage, parking or jobs", TextFlag{&O::openScreen}},
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
         {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",
          NumberFlag{1, &O::autoplay}},

@@ -37,6 +37,7 @@ struct AppOptions {
     // Development aids for the game flow (see DevGameFlow.h).
     std::string garage;           // own and select this garage at start
     bool acceptJob = false;       // accept the first world-map order once started
+    std::string openScreen;       // open a hub screen once started (map, order, buy-garage, parking, jobs)
     bool skipStages = false;      // finish each detailing stage a second after it begins
     // The scripted player (see AutoPlayer.h).
     std::optional<int> autoplay;  // play this many world-map jobs through touches, then exit

@@ -12,6 +12,16 @@
 #include "core/states/AppStatesManager.h"
 #include "core/states/DetailingAppState.h"
 #include "core/states/JobCompletedAppState.h"
+#include "core/ui/UIManager.h"
+#include "career/parking/ParkingSystem.h"
+#include "ui/gameplay/JobsPanel.h"
+#include "ui/hub/BuyGaragePopupPanel.h"
+#include "ui/hub/MainPanel.h"
+#include "ui/hub/ParkingPanel.h"
+#include "ui/hub/WorldMapGarage.h"
+#include "ui/hub/WorldMapOrder.h"
+#include "ui/hub/WorldMapOrdersManager.h"
+#include "ui/hub/WorldMapPanel.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -97,6 +107,52 @@ void AcceptFirstOrder(Core::Installers::GameComposition& game)
     main->Resolve<Core::QZVEngine>()->AcceptJob(order, nullptr, Core::EAcceptJobFlags::ForceFree);
 }
 
+// Opens a hub screen for a look at it (screenshots): the map, the order popup of its first
+// order, the purchase popup of the first garage not owned, the parking with a delivery running,
+// or the jobs list.
+void OpenScreen(Core::Installers::GameComposition& game, const std::string& name)
+{
+    Engine::DiContainer* main = game.mainContainer();
+    if (!main) return;
+    auto* ui = main->Resolve<UI::UIManager>();
+    if (name == "map" || name == "order" || name == "buy-garage") {
+        auto* map = ui->Show<UI::WorldMapPanel>();
+        if (!map) return;
+        if (name == "order")
+            for (const auto& pin : map->Orders()->MapOrders())
+                if (pin && pin->gameObject()->activeSelf()) {
+                    pin->Button()->Press();
+                    break;
+                }
+        if (name == "buy-garage")
+            for (const auto& pin : map->MapGarages())
+                if (pin && !main->Resolve<Career::OwnedGaragesManager>()->IsGarageOwned(pin->GarageInfo().Id)) {
+                    auto* popup = ui->Show<UI::BuyGaragePopupPanel>();
+                    popup->Initialize(pin->GarageInfo(), [] {}, [] {});
+                    break;
+                }
+        return;
+    }
+    if (name == "parking") {
+        auto save = main->Resolve<Persistent::IPersistentManager>()->GetInstance<Persistent::GameState>();
+        auto* parking = main->Resolve<Career::ParkingSystem>();
+        auto jobs = save->WorldMapJobs && save->WorldMapJobs->GameJobs ? *save->WorldMapJobs->GameJobs : std::vector<std::shared_ptr<Career::GameJob>>{};
+        if (jobs.size() >= 2) {
+            parking->PushDelivery(jobs[0]->DeepCopy(), Career::EJobPriceType::Gold);
+            parking->PushDelivery(jobs[1]->DeepCopy(), Career::EJobPriceType::Gold);
+        }
+        ui->Hide<UI::MainPanel>();
+        ui->Show<UI::ParkingPanel>();
+        return;
+    }
+    if (name == "jobs") {
+        ui->Hide<UI::MainPanel>();
+        ui->Show<UI::JobsPanel>();
+        return;
+    }
+    Engine::Log::Error("[dev] --open-screen: no screen " + name);
+}
+
 } // namespace
 
 void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGameFlowOptions& options)
@@ -106,6 +162,8 @@ void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGame
     if (!options.garage.empty())
         bus->Subscribe<Core::Signals::InitializeSystemsSignal>([&game, id = options.garage] { OwnAndSelect(game, id); });
     if (options.acceptJob) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { AcceptFirstOrder(game); });
+    if (!options.openScreen.empty())
+        bus->Subscribe<Core::Signals::AppInitializedSignal>([&game, name = options.openScreen] { OpenScreen(game, name); });
     if (options.skipStages) {
         Engine::GameObject* go = Engine::GameObject::Create("DevStageSkipper");
         go->DontDestroyOnLoad();

@@ -3,7 +3,8 @@
 // `--garage ID` owns and selects that garage before the first garage load, `--accept-job`
 // accepts the first world-map order through the facade once the start-up has ended, and
 // `--skip-stages` finishes each detailing stage a second after it begins and takes the free
-// delivery of the finished job.
+// delivery of the finished job, and `--open-screen NAME` opens a hub screen once started (for a
+// look at it: the parking gets a delivery running, the order popup the map's first order).
 #include <string>
 
 namespace Core::Installers {
@@ -16,8 +17,9 @@ struct DevGameFlowOptions {
     std::string garage;
     bool acceptJob = false;
     bool skipStages = false;
+    std::string openScreen;
 
-    bool Any() const { return !garage.empty() || acceptJob || skipStages; }
+    bool Any() const { return !garage.empty() || acceptJob || skipStages || !openScreen.empty(); }
 };
 
 class DevGameFlow {

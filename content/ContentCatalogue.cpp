@@ -9,7 +9,11 @@
 #include "content/shaders/CarFoamShader.h"
 #include "content/shaders/CarPaintShader.h"
 #include "content/shaders/CarWheelRimShader.h"
+#include "content/shaders/UiCarPreviewIconShader.h"
+#include "content/shaders/UiGrayscaleShader.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
+#include "content/ui/HubArt.h"
+#include "content/ui/HubPanelTemplates.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "content/ui/UiArt.h"
@@ -26,7 +30,7 @@ namespace Content {
 void RegisterContent(Engine::AssetCatalogue& catalogue)
 {
     for (const Engine::Template& source :
-         {LoadingScreenTemplate(), ConfirmAppExitPanelTemplate(), GenericPayoutPopupTemplate()})
+         {LoadingScreenTemplate(), ConfirmAppExitPanelTemplate(), GenericPayoutPopupTemplate(), PreviewSceneTemplate()})
         catalogue.AddTemplate(source.address, source);
     for (const Engine::Template& source : Parts::PartModelTemplates())
         catalogue.AddTemplate(source.address, source);
@@ -41,6 +45,7 @@ void RegisterContent(Engine::AssetCatalogue& catalogue)
             catalogue.AddAsset<Engine::Sprite>(address, [address] { return UiArt::LoadingArt(address); });
     catalogue.AddAsset<Engine::Sprite>("GoldCoin", &UiArt::GoldCoin);
     catalogue.AddAsset<Engine::Sprite>("PremiumGem", &UiArt::PremiumGem);
+    HubArt::Register(catalogue);
     RegisterGarageScenes(catalogue);
     Audio::RegisterSounds(catalogue);
 }
@@ -51,6 +56,8 @@ void RegisterShaders(Engine::ShaderLibrary& shaders)
     shaders.Register(CarWheelRimShader::Source());
     shaders.Register(CarFoamShader::Source());
     shaders.Register(CarFenderMudShader::Source());
+    shaders.Register(UiCarPreviewIconShader::Source());
+    shaders.Register(UiGrayscaleShader::Source());
 }
 
 } // namespace Content

@@ -39,6 +39,11 @@ public:
     bool CanShowCarDealer() const { return IsTutorialCompleted() || CurrentStepIndex() > _showCarDealerAfterStep; }
     bool CanShowDaily() const { return IsTutorialCompleted() || CurrentStepIndex() > _showDailyAfterStep; }
     bool CanShowPremiumShop() override { return IsTutorialCompleted(); }
+    // Screens the scripted steps introduce: shown once the tutorial is completed.
+    bool CanShowVexmorPack() const { return IsTutorialCompleted(); }
+    bool CanShowAuctions() const { return IsTutorialCompleted(); }
+    bool CanShowPacks() const { return IsTutorialCompleted(); }
+    bool CanShowContracts() const { return IsTutorialCompleted(); }
 
     // -- locations
     EGameLocation CurrentLocation() const { return _currentLocation; }

@@ -14,9 +14,7 @@
 #include "ui/gameplay/ToolsSkinsPanel.h"
 #include "ui/hub/ContractsPanel.h"
 #include "ui/hub/JobCompletedPanel.h"
-#include "ui/hub/MainPanel.h"
 #include "ui/hub/StudioPanel.h"
-#include "ui/hub/WorldMapPanel.h"
 
 #include <string>
 
@@ -65,41 +63,6 @@ UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::stri
             if (self) self->Hide();
         });
     });
-}
-
-void BuildMainPanel(Engine::Transform* root, UI::MainPanel* panel)
-{
-    Engine::UiImage* bar = Box("Bar", root, Color(0.08f, 0.09f, 0.12f, 0.88f));
-    Place(bar->gameObject(), {0.5f, 0.0f}, {1080.0f, 200.0f}, {0.0f, 100.0f});
-    const char* tabs[] = {"Map", "Studio", "Garage", "Tools", "Album"};
-    const char* tabKeys[] = {"hub_tab_map", "hub_tab_studio", "hub_tab_garage", "hub_tab_tools", "hub_tab_album"};
-    for (int i = 0; i < 5; ++i) {
-        Engine::UiImage* tab = Box(std::string("Tab") + tabs[i], bar->transform(), i == 2 ? Purple : Grey);
-        Place(tab->gameObject(), {0.5f, 0.5f}, {190.0f, 150.0f}, {-420.0f + 210.0f * i, 0.0f});
-        Localize(Text("Label", tab->transform(), "", 32.0f), tabKeys[i])->rectTransform()->Stretch();
-    }
-    Engine::Button* detailing = MakeKeyButton("DetailingButton", root, "hub_start_detailing", Green, {0.5f, 0.0f}, {620.0f, 150.0f},
-                                           {0.0f, 330.0f}, 56.0f);
-    auto* button = detailing->gameObject()->AddComponent<UI::MainPanelButton>();
-    button->SetButton(detailing, Vector2(0.0f, -600.0f));
-    panel->SetDetailingButton(button);
-}
-
-void BuildWorldMapPanel(Engine::Transform* root, UI::WorldMapPanel* panel)
-{
-    Box("Sea", root, Color(0.16f, 0.42f, 0.62f, 1.0f))->rectTransform()->Stretch();
-    Engine::UiImage* land = Box("Land", root, Color(0.38f, 0.62f, 0.34f, 1.0f));
-    Place(land->gameObject(), {0.5f, 0.5f}, {860.0f, 1300.0f}, {40.0f, -60.0f});
-    Engine::UiImage* coast = Box("Coast", land->transform(), Color(0.86f, 0.8f, 0.56f, 1.0f));
-    Place(coast->gameObject(), {0.0f, 0.5f}, {60.0f, 1300.0f}, {30.0f, 0.0f});
-    Engine::Label* title = Localize(Text("Title", root, "", 72.0f), "worldmap_title");
-    Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -260.0f});
-    Engine::Button* back = MakeKeyButton("BackButton", root, "button_back", Grey, {0.0f, 1.0f}, {220.0f, 110.0f}, {150.0f, -260.0f});
-    Engine::Ref<UI::WorldMapPanel> self(panel);
-    back->onClick().Add([self] {
-        if (self && self->BackEnabled()) self->Hide();
-    });
-    panel->SetBackButton(back->gameObject());
 }
 
 void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* panel)
@@ -190,8 +153,6 @@ void BuildSkipStagePanel(Engine::Transform* root, UI::SkipStagePanel* panel)
 std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
 {
     return {
-        Registration<UI::MainPanel>("MainPanel", BuildMainPanel),
-        Registration<UI::WorldMapPanel>("WorldMapPanel", BuildWorldMapPanel),
         Registration<UI::JobCompletedPanel>("JobCompletedPanel", BuildJobCompletedPanel),
         Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
         Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),

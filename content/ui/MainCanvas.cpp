@@ -2,6 +2,7 @@
 
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/GamePanelTemplates.h"
+#include "content/ui/HubPanelTemplates.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "engine/ui/UiBuild.h"
@@ -24,6 +25,7 @@ UI::UIManager* BuildMainCanvas()
     auto* manager = canvas->AddComponent<UI::UIManager>();
     std::vector<UI::ManagedPanelRegistrationData> panels{{ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()}};
     for (UI::ManagedPanelRegistrationData& panel : GamePanelTemplates()) panels.push_back(std::move(panel));
+    for (UI::ManagedPanelRegistrationData& panel : HubPanelTemplates()) panels.push_back(std::move(panel));
     manager->SetPanelsToRegister(std::move(panels));
     BuildParticlesUI2d(canvas->transform());
     BuildParticlesOverUI(canvas->transform());

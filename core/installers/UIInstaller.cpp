@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
+#include "ui/gameplay/ToolSkinPreviewsManager.h"
+#include "ui/gameplay/TuningPartsPreviewsManager.h"
 
 namespace Core::Installers {
 
@@ -24,6 +26,8 @@ void UIInstaller::InstallBindings(Engine::DiContainer& container)
         container.BindInstance(*particles);
     if (auto* overUi = canvas->GetComponentInChildren<UI::ParticlesOverUI>(true))
         container.BindInstance(*overUi);
+    container.Bind<UI::ToolSkinPreviewsManager>().AsSingle();
+    container.Bind<UI::TuningPartsPreviewsManager>().AsSingle();
 }
 
 } // namespace Core::Installers

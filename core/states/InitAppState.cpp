@@ -194,12 +194,21 @@ void InitAppState::StartJobCompleted(const std::shared_ptr<Career::GameJob>& job
     _appStatesManager->RequestStateChange<JobCompletedAppState>();
 }
 
+void InitAppState::StartBuyFirstGarage()
+{
+    // A save without a garage (a first boot) has no hub to show: the player buys one first.
+    Engine::Log::Info("No garage owned: the player buys the first one");
+    _appStatesManager->RequestStateChange<BuyFirstGarageAppState>();
+}
+
 Engine::Routine InitAppState::Co_Initialize()
 {
     if (!TryStartSpecialJob()) {
         std::shared_ptr<Career::GameJob> job;
         if (_gameJobsSystem->TryGetCurrentJob(job) && job->Completed)
             StartJobCompleted(job);
+        else if (!_garageController->IsGarageSelected())
+            StartBuyFirstGarage();
         else
             _appStatesManager->RequestStateChange<MainAppState>();
     }
@@ -248,8 +257,8 @@ Engine::Routine InitAppState::Co_InitializeForOnboarding()
     const Tutorial::TutorialStep* step = _tutorialController->GetCurrentStep();
     const EGameLocation location = step ? step->StartLocation() : EGameLocation::MainState;
     Engine::Log::Info(std::string("Location: ") + Tutorial::ToString(location));
-    if (location == EGameLocation::WorldMapFirstGarage)
-        _appStatesManager->RequestStateChange<BuyFirstGarageAppState>();
+    if (location == EGameLocation::WorldMapFirstGarage || !_garageController->IsGarageSelected())
+        StartBuyFirstGarage();
     else if (location == EGameLocation::JobCompletedBeforeRewards)
         _appStatesManager->RequestStateChange<JobCompletedAppState>();
     else

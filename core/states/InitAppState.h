@@ -71,6 +71,7 @@ private:
     Engine::Routine Co_Initialize();
     Engine::Routine Co_InitializeForOnboarding();
     bool TryStartSpecialJob();
+    void StartBuyFirstGarage();
     void StartJobCompleted(const std::shared_ptr<Career::GameJob>& job);
     void ResumeDetailing(const std::shared_ptr<Career::GameJob>& job);
 

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-const char* VertexSource = R"(#version 300 es
+const char* UiVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 3) in vec4 a_Color;
 layout(location = 4) in vec2 a_UV0;
@@ -48,6 +48,8 @@ std::shared_ptr<Material> MakeMaterial()
 
 } // namespace
 
+const char* UiRenderPass::VertexSource() { return UiVertexSource; }
+
 std::shared_ptr<const Material> UiRenderPass::MaterialFor(const UiBatch& batch)
 {
     if (batch.MaterialOverride != nullptr)
@@ -73,7 +75,7 @@ void UiRenderPass::Draw(IRenderer& renderer)
         return;
     std::vector<UiBatch> batches = CanvasBatcher::Build(_world);
     if (!renderer.shaders().Contains(ShaderName))
-        renderer.shaders().Register({ShaderName, VertexSource, FragmentSource});
+        renderer.shaders().Register({ShaderName, UiVertexSource, FragmentSource});
 
     const float width = static_cast<float>(renderer.screenWidth());
     const float height = static_cast<float>(renderer.screenHeight());

@@ -15,6 +15,8 @@ struct UiBatch;
 class UiRenderPass {
 public:
     static constexpr const char* ShaderName = "UI"; // _MainTex times the vertex colour
+    // The vertex stage of the UI shader, for shaders that replace its fragment stage.
+    static const char* VertexSource();
 
     explicit UiRenderPass(World& world) : _world(world) {}
 

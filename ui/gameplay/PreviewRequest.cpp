@@ -1,0 +1,23 @@
+#include "ui/gameplay/PreviewRequest.h"
+
+#include "engine/routines/Routine.h"
+#include "ui/gameplay/PreviewGenerator.h"
+
+namespace UI::PreviewRequest {
+namespace {
+
+Engine::Routine Co_Deliver(std::shared_ptr<PreviewGenerationHandle> handle, std::function<void(const std::shared_ptr<Engine::Texture2D>&)> callback)
+{
+    co_await Engine::WaitUntil([handle] { return handle->Completed; });
+    if (handle->Result && callback) callback(handle->Result);
+}
+
+} // namespace
+
+void Deliver(PreviewGenerator& generator, std::shared_ptr<PreviewGenerationHandle> handle,
+             std::function<void(const std::shared_ptr<Engine::Texture2D>&)> callback)
+{
+    generator.StartRoutine(Co_Deliver(std::move(handle), std::move(callback)));
+}
+
+} // namespace UI::PreviewRequest
