@@ -136,6 +136,7 @@ void OpenScreen(Core::Installers::GameComposition& game, const std::string& name
     if (name == "parking") {
         auto save = main->Resolve<Persistent::IPersistentManager>()->GetInstance<Persistent::GameState>();
         auto* parking = main->Resolve<Career::ParkingSystem>();
+        main->Resolve<Career::GameJobsSystem>()->RefreshWorldMap();
         auto jobs = save->WorldMapJobs && save->WorldMapJobs->GameJobs ? *save->WorldMapJobs->GameJobs : std::vector<std::shared_ptr<Career::GameJob>>{};
         if (jobs.size() >= 2) {
             parking->PushDelivery(jobs[0]->DeepCopy(), Career::EJobPriceType::Gold);

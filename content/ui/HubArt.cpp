@@ -84,6 +84,22 @@ std::shared_ptr<Engine::Sprite> Circle(int size)
     return sprite;
 }
 
+std::shared_ptr<Engine::Sprite> Tab(int width, int height, bool active)
+{
+    static std::map<std::tuple<int, int, bool>, std::shared_ptr<Engine::Sprite>> cache;
+    auto& sprite = cache[{width, height, active}];
+    if (!sprite) {
+        const int w = width / 2;
+        const int h = height / 2;
+        Raster r(w, h);
+        const auto shape = Raster::RoundedRect(Vector2(w * 0.5f, h * 0.5f), Vector2(w * 0.5f - 0.5f, h * 0.5f - 0.5f), 16.0f);
+        r.Fill(shape, active ? Palette::PanelLight : Color(0.13f, 0.14f, 0.2f, 1.0f));
+        if (active) r.Fill([shape](Vector2 p) { return std::max(shape(p), p.y - 5.0f); }, Palette::Accent);
+        sprite = r.ToSprite(active ? "TabActive" : "TabInactive");
+    }
+    return sprite;
+}
+
 const std::shared_ptr<Engine::SpriteSheet>& TextSprites()
 {
     static const std::shared_ptr<Engine::SpriteSheet> sheet = [] {
@@ -448,7 +464,8 @@ void Register(Engine::AssetCatalogue& catalogue)
         const std::string address = std::string("Characters/") + name + "_round";
         catalogue.AddAsset<Engine::Sprite>(address, [address] { return Portrait(address); });
     }
-    for (const Cars::CarInfo& car : Core::Catalogues::CarsCollection::Load().Values()) {
+    const Core::Catalogues::CarsCollection cars = Core::Catalogues::CarsCollection::Load();
+    for (const Cars::CarInfo& car : cars.Values()) {
         const std::string id = car.Id;
         const std::string base = car.CarPreviewIconSprites.BaseAsset;
         const std::string mask = car.CarPreviewIconSprites.MaskAsset;

@@ -31,6 +31,8 @@ inline constexpr Engine::Color Alert(0.93f, 0.27f, 0.3f, 1.0f);    // badges
 // A white rounded rectangle of that UI size (tint it with the image colour); shared per size.
 std::shared_ptr<Engine::Sprite> RoundedRect(int width, int height, int radius);
 std::shared_ptr<Engine::Sprite> Circle(int size);
+// A tab of that size: the chosen one lit with an accent bar along its bottom.
+std::shared_ptr<Engine::Sprite> Tab(int width, int height, bool active);
 
 // The sheet of the labels' inline icons: 0 likes, 1 premium, 2 gold, 6 star, 7 rewarded video.
 const std::shared_ptr<Engine::SpriteSheet>& TextSprites();

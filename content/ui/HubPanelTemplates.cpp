@@ -157,15 +157,15 @@ struct PinPlace {
 const std::vector<PinPlace>& GaragePlaces()
 {
     static const std::vector<PinPlace> places = {
-        {"garage_gaming", {110.0f, 470.0f}}, {"garage_vexmor", {240.0f, -60.0f}},  {"garage_harbor", {-230.0f, 90.0f}},
-        {"garage_desert", {70.0f, -650.0f}},
+        {"garage_gaming", {0.0f, 520.0f}}, {"garage_vexmor", {330.0f, -80.0f}}, {"garage_harbor", {-180.0f, 60.0f}},
+        {"garage_desert", {80.0f, -640.0f}},
     };
     return places;
 }
 
 const std::vector<Vector2>& OrderPlaces()
 {
-    static const std::vector<Vector2> places = {{-260.0f, 620.0f}, {330.0f, 280.0f}, {-150.0f, -250.0f}, {350.0f, -400.0f}, {-300.0f, -540.0f}};
+    static const std::vector<Vector2> places = {{340.0f, 620.0f}, {-300.0f, 420.0f}, {330.0f, 250.0f}, {-150.0f, -300.0f}, {350.0f, -420.0f}};
     return places;
 }
 
@@ -571,11 +571,17 @@ void BuildParkingPanel(Engine::Transform* root, UI::ParkingPanel* panel)
     parts.DeliveryTab.Label = HubWidgets::LabelOf(parts.DeliveryTab.Button);
     parts.TuningTab.Button = HubWidgets::Button("TuningTab", root, "parking_tab_cars", PanelLight, Top, {470.0f, 110.0f}, {245.0f, -350.0f}, 44.0f);
     parts.TuningTab.Label = HubWidgets::LabelOf(parts.TuningTab.Button);
-    // One rounded shape for both tabs; the active one is lit by its colour.
-    parts.ActiveTabSprite = HubArt::RoundedRect(470, 110, 34);
-    parts.InactiveTabSprite = HubArt::RoundedRect(470, 110, 33);
+    parts.ActiveTabSprite = HubArt::Tab(470, 110, true);
+    parts.InactiveTabSprite = HubArt::Tab(470, 110, false);
     parts.ActiveTabTextColor = Accent;
     parts.InactiveTabTextColor = TextDim;
+    // The screen opens on the delivery tab, so it is authored as the chosen one.
+    for (auto [tab, active] : {std::pair{&parts.DeliveryTab, true}, std::pair{&parts.TuningTab, false}}) {
+        auto* image = tab->Button->GetComponent<Engine::UiImage>();
+        image->SetColor(Color::white());
+        image->SetSprite(active ? parts.ActiveTabSprite : parts.InactiveTabSprite);
+        tab->Label->SetColor(active ? Accent : TextDim);
+    }
 
     auto list = [&](const std::string& name) {
         Engine::GameObject* view = Placed(name, root, Center, {1000.0f, 1200.0f}, {0.0f, -90.0f});

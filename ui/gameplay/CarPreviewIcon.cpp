@@ -47,8 +47,11 @@ Engine::Routine CarPreviewIcon::Co_SetupPreviews()
     _maskAssetHandle.Completed([self](const Engine::AssetHandle<Engine::Texture2D>& handle) {
         if (self) self->SetMask(handle);
     });
-    co_await Engine::WaitUntil([self] { return !self || self->_baseAssetHandle.IsDone(); });
-    co_await Engine::WaitUntil([self] { return !self || self->_maskAssetHandle.IsDone(); });
+    // Named waits: the routine's frame keeps them, not a temporary of the co_await.
+    Engine::WaitUntil baseLoaded([this] { return _baseAssetHandle.IsDone(); });
+    co_await baseLoaded;
+    Engine::WaitUntil maskLoaded([this] { return _maskAssetHandle.IsDone(); });
+    co_await maskLoaded;
     // A failed layer leaves the icon without it; the picture still fades in.
     if (_image) Engine::UiTweens::Fade(_image.get(), 1.0f, FadeSeconds);
 }

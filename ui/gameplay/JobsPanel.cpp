@@ -62,6 +62,8 @@ void JobsPanel::Refresh()
     _jobsViews.clear();
     if (!_parts.Content) return;
     UI::CardList::Clear(*_parts.Content);
+    // The customers' current orders, topped up and expired as the map does.
+    _qzvEngine->RefreshWorldMap();
     auto game = _persistent->GetInstance<Persistent::GameState>();
     std::vector<std::shared_ptr<Career::GameJob>> jobs;
     if (game && game->WorldMapJobs && game->WorldMapJobs->GameJobs) jobs = *game->WorldMapJobs->GameJobs;

@@ -45,7 +45,8 @@ Engine::Routine PreviewGenerator::Co_Generate(std::shared_ptr<PreviewGenerationH
         co_return;
     }
     GetCachedPreviewHandle cached = PreviewsStorageCache::Get(id);
-    co_await Engine::WaitUntil([&cached] { return cached.Completed; });
+    Engine::WaitUntil read([&cached] { return cached.Completed; });
+    co_await read;
     if (handle->Completed) co_return; // released meanwhile
     if (cached.Result) {
         handle->Result = cached.Result;
@@ -128,7 +129,8 @@ Engine::Routine PreviewGenerator::Co_LoadScene()
 {
     _sceneHandle = Engine::Assets::Of(*world()).InstantiateAsync(SceneAddress, transform());
     Engine::AssetHandle<Engine::GameObject> scene = _sceneHandle;
-    co_await Engine::WaitUntil([scene] { return scene.IsDone(); });
+    Engine::WaitUntil loaded([scene] { return scene.IsDone(); });
+    co_await loaded;
     if (Engine::GameObject* rig = scene.Result())
         if (auto* controller = rig->GetComponentInChildren<PreviewGeneratorController>(true)) {
             controller->SetPreviewGenerator(this);

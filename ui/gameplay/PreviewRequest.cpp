@@ -8,7 +8,8 @@ namespace {
 
 Engine::Routine Co_Deliver(std::shared_ptr<PreviewGenerationHandle> handle, std::function<void(const std::shared_ptr<Engine::Texture2D>&)> callback)
 {
-    co_await Engine::WaitUntil([handle] { return handle->Completed; });
+    Engine::WaitUntil arrived([handle] { return handle->Completed; });
+    co_await arrived;
     if (handle->Result && callback) callback(handle->Result);
 }
 

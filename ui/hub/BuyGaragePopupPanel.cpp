@@ -122,7 +122,8 @@ Engine::Routine BuyGaragePopupPanel::Co_SkinPreview(std::string toolSkinId)
     ReleasePreview();
     _previewId = spec.CombinedId();
     std::shared_ptr<PreviewGenerationHandle> handle = _previewGenerator->Generate(spec);
-    co_await Engine::WaitUntil([handle] { return handle->Completed; });
+    Engine::WaitUntil arrived([handle] { return handle->Completed; });
+    co_await arrived;
     if (!handle->Result || !_parts.ToolskinPreview) co_return;
     _parts.ToolskinPreview->SetTexture(handle->Result);
     Engine::UiTweens::Fade(_parts.ToolskinPreview, 1.0f, PreviewFadeSeconds);

@@ -93,8 +93,9 @@ void WorldMapOrder::Initialize(const std::shared_ptr<Career::GameJob>& job, std:
         LabelLocalizationUtils::FormatLocalizedText(target, "tier", RarityNumber(car ? car->Rarity : Cars::ERarity::Common));
     }
     _locked = _qzvEngine->GetCurrentCarsTier() < tier;
+    // The car's picture keeps its own tinting material.
     for (Engine::UiImage* image : gameObject()->GetComponentsInChildren<Engine::UiImage>(true))
-        image->SetMaterial(_locked ? _parts.GrayscaleMaterial : nullptr);
+        if (!image->GetComponent<CarPreviewIcon>()) image->SetMaterial(_locked ? _parts.GrayscaleMaterial : nullptr);
     if (_parts.LockImage) _parts.LockImage->gameObject()->SetActive(_locked);
     if (_parts.PopupImage) {
         _parts.PopupImage->SetSprite(_locked ? _parts.RequiresLevelSprite : _parts.DefaultSprite);

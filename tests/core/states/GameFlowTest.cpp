@@ -81,6 +81,10 @@ TEST_F(GameFlowTest, StartUpRoutingTable)
         save.CurrentJob = Job({EGameJobStage::CleanWheels});
         save.CurrentJob->Completed = true;
     };
+    auto noGarage = [](Persistent::GameState& save) {
+        save.Garages->OwnedGarages->clear();
+        save.Garages->SelectedGarageIndex = 0;
+    };
     const std::vector<TutorialStep> firstGarage{TutorialStep(EGameLocation::WorldMapFirstGarage)};
     const std::vector<TutorialStep> jobCompletedStep{TutorialStep(EGameLocation::JobCompletedBeforeRewards)};
     const std::vector<TutorialStep> hubStep{TutorialStep(EGameLocation::MainState)};
@@ -89,6 +93,7 @@ TEST_F(GameFlowTest, StartUpRoutingTable)
         {"a completed current job goes to job completed", currentJob(true), {}, "JobCompletedAppState"},
         {"an unfinished current job waits in the hub", currentJob(false), {}, "MainAppState"},
         {"no job: the hub", [](Persistent::GameState&) {}, {}, "MainAppState"},
+        {"no garage owned (a first boot): buying the first one", noGarage, {}, "BuyFirstGarageAppState"},
         {"onboarding: the special job first", specialJob, firstGarage, "DetailingAppState"},
         {"onboarding: a completed job", currentJob(true), firstGarage, "JobCompletedAppState"},
         {"onboarding: an unfinished job resumes its detailing", currentJob(false), firstGarage, "DetailingAppState"},

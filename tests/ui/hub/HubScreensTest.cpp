@@ -3,6 +3,7 @@
 // timers and claims, and buying a garage from the map's popup.
 #include "car/CarInfo.h"
 #include "career/garages/GarageController.h"
+#include "career/garages/GaragesCollection.h"
 #include "career/garages/GaragesState.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/jobs/GameJob.h"
@@ -31,6 +32,7 @@
 #include "ui/gameplay/AcceptOrderPopupPanel.h"
 #include "ui/gameplay/JobView.h"
 #include "ui/gameplay/JobsPanel.h"
+#include "ui/gameplay/PreviewGenerator.h"
 #include "ui/hub/BuyGaragePopupPanel.h"
 #include "ui/hub/ParkingDeliveryCarsView.h"
 #include "ui/hub/ParkingDeliverySlotView.h"
@@ -41,6 +43,9 @@
 #include "ui/hub/WorldMapPanel.h"
 #include "ui/hub/common/GameJobTasksView.h"
 #include "ui/hub/common/PriceInfoText.h"
+#include "ui/hub/common/RewardPayoutIconView.h"
+#include "career/rewards/RewardPayout.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +344,67 @@ TEST_F(HubScreensTest, BuyingAGarageFromThePopupNeedsTheLevelAndTheGold)
     EXPECT_TRUE(map->BlockInput) << "the purchase is celebrated";
     ASSERT_TRUE(RunUntil([&] { return run->Resolve<Career::GarageController>()->GetSelectedGarageId() == "garage_harbor"; }, 300));
     EXPECT_EQ(run->Save().Wallet.Gold, 0);
+}
+
+TEST_F(HubScreensTest, APopupClosedBeforeItsSkinPreviewArrivesGivesItBackOnce)
+{
+    Start();
+    auto* popup = Show<UI::BuyGaragePopupPanel>();
+    auto* previews = run->game().projectContainer().Resolve<UI::PreviewGenerator>();
+    const Career::GarageInfo garage = *Career::GaragesCollection::Load().Get("garage_harbor");
+    popup->InitializeForRewardsAccept(garage, "foam_gun_chrome", [] {});
+    const std::string id = popup->PreviewId();
+    ASSERT_EQ(id, "tool_foam_gun_chrome_256x256");
+    EXPECT_EQ(previews->Count(id), 1);
+    popup->InitializeForRewardsAccept(garage, "foam_gun_neon", [] {});
+    EXPECT_EQ(previews->Count(id), 0) << "the first preview went back before the second was held";
+    popup->Hide();
+    EXPECT_EQ(previews->Count("tool_foam_gun_neon_256x256"), 0);
+    EXPECT_TRUE(popup->PreviewId().empty());
+    Step(10);
+}
+
+TEST_F(HubScreensTest, ARewardIconShowsItsPayoutAndGivesItsPreviewBackOnce)
+{
+    Start();
+    Engine::GameObject* root = Engine::UiBuild::Node("Reward", nullptr);
+    Engine::UiImage* image = Engine::UiBuild::Box("Image", root->transform(), Engine::Color::white());
+    auto* raw = Engine::UiBuild::Node("Raw", root->transform())->AddComponent<Engine::RawImage>();
+    auto sprite = [](const char* name) { return std::make_shared<Engine::Sprite>(Engine::Sprite{name, nullptr, {}}); };
+    UI::RewardPayoutIconView::Parts parts;
+    parts.Image = image;
+    parts.RawImage = raw;
+    parts.Gold = sprite("gold");
+    parts.Premium = sprite("premium");
+    parts.Likes = sprite("likes");
+    parts.CommonPack = sprite("common");
+    parts.RarePack = sprite("rare");
+    parts.LegendaryPack = sprite("legendary");
+    auto* view = root->AddComponent<UI::RewardPayoutIconView>();
+    view->SetParts(parts);
+    run->main().InjectGameObject(*root);
+
+    Career::RewardPayout packs;
+    packs.PayoutType = Career::ERewardPayoutType::Packs;
+    packs.CommonPacksCount = 1;
+    packs.RarePacksCount = 2;
+    view->Initialize(packs);
+    EXPECT_EQ(image->sprite(), parts.CommonPack) << "common packs come first";
+    EXPECT_FALSE(raw->gameObject()->activeSelf());
+
+    Career::RewardPayout skin;
+    skin.PayoutType = Career::ERewardPayoutType::ToolSkin;
+    skin.ToolSkinId = "foam_gun_chrome";
+    view->Initialize(skin);
+    auto* previews = run->Resolve<UI::PreviewGenerator>();
+    EXPECT_EQ(previews->Count("tool_foam_gun_chrome_256x256"), 1);
+    EXPECT_FALSE(image->gameObject()->activeSelf());
+    view->CleanUp();
+    EXPECT_EQ(previews->Count("tool_foam_gun_chrome_256x256"), 0);
+    EXPECT_TRUE(view->HeldSkinId().empty()) << "a second clean-up has nothing to give back";
+    view->CleanUp();
+    Step(10);
+    EXPECT_FALSE(raw->gameObject()->activeSelf()) << "a released request shows no picture";
 }
 
 TEST_F(HubScreensTest, TheJobsListAcceptsAJobThroughItsCard)
