@@ -74,6 +74,7 @@ TEST_F(HubFlowTest, AFirstBootLeadsToBuyingTheFirstGarageAndThenShowsIt)
 {
     run.emplace(world(), FreshSave());
     ASSERT_TRUE(run->RunUntilIn<Core::States::BuyFirstGarageAppState>()) << "a save without a garage has no hub to show";
+    ASSERT_TRUE(HubTesting::WaitForLoadingScreen(world(), *run));
     auto* map = Panel<UI::WorldMapPanel>();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(RunUntil([&] { return map->gameObject()->activeSelf(); }));
@@ -112,6 +113,7 @@ TEST_F(HubFlowTest, AnOrderTakenFromTheMapBringsItsCarIntoTheGarage)
     save->WorldMapJobs->GameJobs->push_back(order);
     run.emplace(world(), save);
     ASSERT_TRUE(run->RunUntilIn<Core::States::MainAppState>());
+    ASSERT_TRUE(HubTesting::WaitForLoadingScreen(world(), *run));
     auto* bar = Panel<UI::MainPanel>();
     ASSERT_TRUE(RunUntil([&] { return bar && bar->gameObject()->activeSelf(); }));
 

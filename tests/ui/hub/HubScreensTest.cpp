@@ -33,6 +33,7 @@
 #include "ui/gameplay/JobView.h"
 #include "ui/gameplay/JobsPanel.h"
 #include "ui/gameplay/PreviewGenerator.h"
+#include "ui/gameplay/PremiumShopPanel.h"
 #include "ui/hub/BuyGaragePopupPanel.h"
 #include "ui/hub/ParkingDeliveryCarsView.h"
 #include "ui/hub/ParkingDeliverySlotView.h"
@@ -76,6 +77,7 @@ protected:
     {
         run.emplace(world(), std::move(save));
         ASSERT_TRUE(run->RunUntilIn<Core::States::MainAppState>());
+        ASSERT_TRUE(HubTesting::WaitForLoadingScreen(world(), *run));
     }
 
     template <typename T>
@@ -208,48 +210,49 @@ TEST_F(HubScreensTest, MapPinsFollowTheSavedSeedAndLeaveTheGlobalRandomSequenceA
     EXPECT_EQ(placement(), first) << "the same seed puts every order on the same pin";
 }
 
-TEST_F(HubScreensTest, AcceptingAnOrderTakesItsPriceOrLeavesItOnTheMap)
+struct AcceptCase {
+    Career::EJobPriceType type;
+    int price;
+    bool taken;
+};
+
+// Each case boots a game of its own: a taken order leaves the hub for detailing.
+class AcceptOrderTest : public HubScreensTest, public ::testing::WithParamInterface<AcceptCase> {};
+
+TEST_P(AcceptOrderTest, AcceptingAnOrderTakesItsPriceOrLeavesItOnTheMap)
 {
-    struct Case {
-        Career::EJobPriceType type;
-        int price;
-        bool taken;
-    };
-    const Case cases[] = {
-        {Career::EJobPriceType::Gold, 0, true},
-        {Career::EJobPriceType::Gold, 60, true},
-        {Career::EJobPriceType::Gold, 100000, false},
-        {Career::EJobPriceType::Premium, 5, true},
-        {Career::EJobPriceType::Premium, 100000, false},
-    };
-    for (const Case& c : cases) {
-        auto save = GameFlowTesting::SaveWithGarage();
-        auto order = Order(c.type, c.price);
-        save->WorldMapJobs->GameJobs->push_back(order);
-        Start(save);
-        auto* wallet = run->Resolve<Career::IWalletService>();
-        const int gold = wallet->Gold();
-        const int premium = wallet->Premium();
-        auto* map = Show<UI::WorldMapPanel>();
-        Step(2);
-        UI::WorldMapOrder* pin = nullptr;
-        for (const auto& p : map->Orders()->MapOrders())
-            if (p && p->gameObject()->activeSelf() && p->GameJob()->Guid == order->Guid) pin = p.get();
-        ASSERT_NE(pin, nullptr);
-        Tap(world(), *pin->Button());
-        auto* popup = run->Resolve<UI::UIManager>()->Get<UI::AcceptOrderPopupPanel>(false);
-        ASSERT_TRUE(popup && popup->gameObject()->activeSelf());
-        Tap(world(), *popup->AcceptOrderButton());
-        bool onMap = false;
-        for (const auto& job : *run->Save().WorldMapJobs->GameJobs) onMap |= job->Guid == order->Guid;
-        EXPECT_EQ(onMap, !c.taken) << c.price;
-        EXPECT_EQ(popup->gameObject()->activeSelf(), !c.taken);
-        const int paid = c.taken ? c.price : 0;
-        EXPECT_EQ(wallet->Gold(), gold - (c.type == Career::EJobPriceType::Gold ? paid : 0));
-        EXPECT_EQ(wallet->Premium(), premium - (c.type == Career::EJobPriceType::Premium ? paid : 0));
-        run.reset();
-    }
+    const AcceptCase c = GetParam();
+    auto save = GameFlowTesting::SaveWithGarage();
+    auto order = Order(c.type, c.price);
+    save->WorldMapJobs->GameJobs->push_back(order);
+    Start(save);
+    auto* wallet = run->Resolve<Career::IWalletService>();
+    const int gold = wallet->Gold();
+    const int premium = wallet->Premium();
+    auto* map = Show<UI::WorldMapPanel>();
+    Step(2);
+    UI::WorldMapOrder* pin = nullptr;
+    for (const auto& p : map->Orders()->MapOrders())
+        if (p && p->gameObject()->activeSelf() && p->GameJob()->Guid == order->Guid) pin = p.get();
+    ASSERT_NE(pin, nullptr);
+    Tap(world(), *pin->Button());
+    auto* popup = run->Resolve<UI::UIManager>()->Get<UI::AcceptOrderPopupPanel>(false);
+    ASSERT_TRUE(popup && popup->gameObject()->activeSelf());
+    Tap(world(), *popup->AcceptOrderButton());
+    bool onMap = false;
+    for (const auto& job : *run->Save().WorldMapJobs->GameJobs) onMap |= job->Guid == order->Guid;
+    EXPECT_EQ(onMap, !c.taken);
+    EXPECT_EQ(popup->gameObject()->activeSelf(), !c.taken) << "a refused order keeps its popup open";
+    const int paid = c.taken ? c.price : 0;
+    EXPECT_EQ(wallet->Gold(), gold - (c.type == Career::EJobPriceType::Gold ? paid : 0));
+    EXPECT_EQ(wallet->Premium(), premium - (c.type == Career::EJobPriceType::Premium ? paid : 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(PriceKinds, AcceptOrderTest,
+                         ::testing::Values(AcceptCase{Career::EJobPriceType::Gold, 0, true}, AcceptCase{Career::EJobPriceType::Gold, 60, true},
+                                           AcceptCase{Career::EJobPriceType::Gold, 100000, false},
+                                           AcceptCase{Career::EJobPriceType::Premium, 5, true},
+                                           AcceptCase{Career::EJobPriceType::Premium, 100000, false}));
 
 TEST_F(HubScreensTest, ADeliveryCardCountsDownThenClaimsOnce)
 {
@@ -332,10 +335,13 @@ TEST_F(HubScreensTest, BuyingAGarageFromThePopupNeedsTheLevelAndTheGold)
     run->Save().Wallet.Gold = harbor->GarageInfo().Price() - 1;
     map->HandleGarageClicked(harbor->GarageInfo());
     ASSERT_TRUE(popup->gameObject()->activeSelf());
+    Step(2); // laid out
     Tap(world(), *popup->BuyButton());
     EXPECT_FALSE(owned->IsGarageOwned("garage_harbor"));
     EXPECT_TRUE(log().Contains("Not enought money :)"));
     EXPECT_TRUE(popup->gameObject()->activeSelf()) << "a refused purchase leaves the popup open";
+    run->Resolve<UI::UIManager>()->Hide<UI::PremiumShopPanel>(); // the shop offered for the missing gold
+    Step(2);
 
     run->Save().Wallet.Gold = harbor->GarageInfo().Price();
     Tap(world(), *popup->BuyButton());

@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "core/ui/loading/LoadingScreen.h"
 
 namespace HubTesting {
 
@@ -16,9 +18,19 @@ inline Engine::Vector2 ScreenCenterOf(const Engine::Component& element)
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
+// Until the loading screen has gone it takes every touch.
+template <typename TRun>
+bool WaitForLoadingScreen(Engine::World& world, TRun& run)
+{
+    auto* loading = run.template Resolve<UI::LoadingScreen>();
+    return world.RunUntil([loading] { return !loading || !loading->IsVisible(); }, 600);
+}
+
 // Taps the element and lets a few frames pass so the click has landed.
 inline void Tap(Engine::World& world, const Engine::Component& element)
 {
+    // The UI event system is made on first use; the window's player has one from the start.
+    Engine::EventSystem::Of(world);
     Engine::InputScript::AddTo(world).Tap(world.time().unscaledTime + 0.02, ScreenCenterOf(element));
     world.StepFrames(6);
 }

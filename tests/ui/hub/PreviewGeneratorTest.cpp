@@ -61,9 +61,12 @@ protected:
         return spec;
     }
 
+    // Until the handle is answered and the generator has taken the picture (one frame later).
     bool RunUntilDone(const std::shared_ptr<PreviewGenerationHandle>& handle, int frames = 600)
     {
-        return RunUntil([&] { return handle->Completed; }, frames);
+        const bool done = RunUntil([&] { return handle->Completed; }, frames);
+        Step(2);
+        return done;
     }
 
     PreviewGenerator* generator = nullptr;
