@@ -194,7 +194,7 @@ void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<T
     }
     // The hub and its popups: whatever leads towards the next job, dismissals last.
     TapFirst(buttons, {"DetailingButton", "AcceptButton", "AcceptGoldButton", "OrderCard", "MapButton", "ClaimButton",
-                       "ContinueButton", "OkButton", "CloseButton"});
+                       "AcceptRewardButton", "BuyButton", "GarageButton", "ContinueButton", "OkButton", "CloseButton"});
 }
 
 void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& buttons)

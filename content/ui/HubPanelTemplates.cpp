@@ -174,7 +174,7 @@ UI::WorldMapGarage* BuildGaragePin(Engine::Transform* parent, const Career::Gara
     Engine::GameObject* pin = Placed("Garage_" + garage.Id, parent, Center, {380.0f, 300.0f}, position);
     Engine::UiImage* glow = HubWidgets::Icon("SelectedGlow", pin->transform(), HubArt::Circle(220), Center, {220.0f, 220.0f}, {0.0f, 40.0f});
     glow->SetColor(Color(1.0f, 0.85f, 0.3f, 0.55f));
-    Engine::UiImage* icon = HubWidgets::Icon("GarageIcon", pin->transform(), HubArt::GarageIcon(false), Center, {170.0f, 170.0f}, {0.0f, 40.0f});
+    Engine::UiImage* icon = HubWidgets::Icon("GarageButton", pin->transform(), HubArt::GarageIcon(false), Center, {170.0f, 170.0f}, {0.0f, 40.0f});
     icon->SetRaycastTarget(true);
     Engine::UiImage* namePlate = HubWidgets::Panel("NamePlate", pin->transform(), Color(0.09f, 0.1f, 0.15f, 0.88f), Center, {360.0f, 70.0f},
                                                    {0.0f, -85.0f}, 35);
@@ -203,7 +203,7 @@ UI::WorldMapOrder* BuildOrderPin(Engine::Transform* parent, int index, Vector2 p
 {
     Engine::GameObject* pin = Placed("Order " + std::to_string(index), parent, Center, {220.0f, 300.0f}, position);
     Engine::GameObject* root = Placed("Root", pin->transform(), Center, {220.0f, 300.0f});
-    Engine::UiImage* bubble = HubWidgets::Icon("Bubble", root->transform(), HubArt::OrderBubble(false), Center, {200.0f, 240.0f}, {0.0f, 10.0f});
+    Engine::UiImage* bubble = HubWidgets::Icon("OrderCard", root->transform(), HubArt::OrderBubble(false), Center, {200.0f, 240.0f}, {0.0f, 10.0f});
     bubble->SetRaycastTarget(true);
     bubble->SetPreserveAspect(false);
     UI::CarPreviewIcon* car = CarPreview("Car", root->transform(), Center, {170.0f, 106.0f}, {0.0f, 40.0f});

@@ -1,5 +1,6 @@
 #include "ui/hub/WorldMapOrdersManager.h"
 
+#include "career/garages/GarageController.h"
 #include "career/jobs/GameJob.h"
 #include "career/jobs/WorldMapJobsState.h"
 #include "core/facade/QZVEngine.h"
@@ -23,6 +24,7 @@ void WorldMapOrdersManager::Inject(Engine::DiContainer& container)
     _persistent = container.Resolve<Persistent::IPersistentManager>();
     _uiManager = container.Resolve<UIManager>();
     _qzvEngine = container.Resolve<Core::QZVEngine>();
+    _garageController = container.TryResolve<Career::GarageController>();
 }
 
 void WorldMapOrdersManager::SetOrders(std::vector<WorldMapOrder*> orders)
@@ -53,9 +55,11 @@ void WorldMapOrdersManager::PlaceJobsOnMap()
         Ravkit::Modules::Utils::ListExtensions::Shuffle(pins);
     }
 
+    // A player without a garage has nowhere to take a car: the orders wait for the first one.
+    const bool hasGarage = !_garageController || _garageController->IsGarageSelected();
     for (size_t i = 0; i < pins.size(); ++i) {
         if (!pins[i]) continue;
-        if (i < jobs.size()) {
+        if (i < jobs.size() && hasGarage) {
             pins[i]->gameObject()->SetActive(true);
             std::shared_ptr<Career::GameJob> job = jobs[i];
             pins[i]->Initialize(job, [this, job] { HandleOrderClicked(job); });

@@ -10,6 +10,7 @@
 
 namespace Career {
 class GameJob;
+class GarageController;
 } // namespace Career
 namespace Core {
 class QZVEngine;
@@ -43,6 +44,7 @@ private:
     Persistent::IPersistentManager* _persistent = nullptr;
     UIManager* _uiManager = nullptr;
     Core::QZVEngine* _qzvEngine = nullptr;
+    Career::GarageController* _garageController = nullptr;
 };
 
 } // namespace UI

@@ -79,6 +79,7 @@ TEST_F(HubFlowTest, AFirstBootLeadsToBuyingTheFirstGarageAndThenShowsIt)
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(RunUntil([&] { return map->gameObject()->activeSelf(); }));
     EXPECT_FALSE(map->BackEnabled()) << "the first garage must be bought";
+    for (const auto& pin : map->Orders()->MapOrders()) EXPECT_FALSE(pin->gameObject()->activeSelf()) << "no order before a garage";
 
     UI::WorldMapGarage* first = PinOf(*map, "garage_gaming");
     ASSERT_NE(first, nullptr);
