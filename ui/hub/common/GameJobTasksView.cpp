@@ -78,9 +78,10 @@ float GameJobTasksView::Setup(const std::vector<Career::EGameJobStage>& stages)
         Engine::RectTransform* icon = Spawn(_stageIcon);
         if (!icon) continue;
         icon->gameObject()->SetName("Stage " + std::to_string(i));
-        if (auto* info = icon->GetComponent<DetailingStageInfo>()) info->Setup(stages[i], icon->GetComponent<Engine::UiImage>(), nullptr);
+        // The icon template carries its picture as the child "Icon".
         if (Engine::Transform* picture = icon->Find("Icon"); picture && _activityIcons)
             if (auto* image = picture->GetComponent<Engine::UiImage>()) image->SetSprite(_activityIcons->Get(stages[i]));
+        if (auto* info = icon->GetComponent<DetailingStageInfo>()) info->SetState(DetailingStageInfo::EState::Idle);
         icon->SetAnchoredPosition({width, 0.0f});
         width += icon->rect().width;
         _elements.emplace_back(icon);
