@@ -165,7 +165,7 @@ const std::vector<PinPlace>& GaragePlaces()
 
 const std::vector<Vector2>& OrderPlaces()
 {
-    static const std::vector<Vector2> places = {{340.0f, 620.0f}, {-300.0f, 420.0f}, {330.0f, 250.0f}, {-150.0f, -300.0f}, {350.0f, -420.0f}};
+    static const std::vector<Vector2> places = {{360.0f, 510.0f}, {-300.0f, 420.0f}, {330.0f, 170.0f}, {-150.0f, -300.0f}, {350.0f, -420.0f}};
     return places;
 }
 
