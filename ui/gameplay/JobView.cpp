@@ -4,6 +4,8 @@
 #include "career/jobs/GameJob.h"
 #include "career/wallet/IWalletService.h"
 #include "core/catalogues/CarsCollection.h"
+#include "core/ui/LabelTextTarget.h"
+#include "core/localization/LabelLocalizationUtils.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
@@ -77,7 +79,11 @@ void JobView::Setup(const std::shared_ptr<Career::GameJob>& gameJob)
     default: throw Engine::ArgumentOutOfRangeException("PriceType");
     }
     _currentTextColor = GetTextColor(style);
-    if (_parts.CarName) _parts.CarName->SetText(car ? car->CarName() : job.Car.Id);
+    // A localized name: shaped when the language is written right to left.
+    if (_parts.CarName) {
+        LabelTextTarget target(*_parts.CarName);
+        Localization::LabelLocalizationUtils::SetLocalizedText(target, car ? car->CarName() : job.Car.Id);
+    }
     if (car && _parts.CarPreview) {
         _parts.CarPreview->Setup(car->CarPreviewIconSprites);
         _parts.CarPreview->SetColor(job.Car.PaintColor);

@@ -50,7 +50,11 @@ void ParkingDeliverySlotView::Initialize(const Career::ParkingSlot& slot)
     _slot = slot;
     const Career::GameJob& job = *slot.Job;
     const Cars::CarInfo* car = _carsCollection->Get(job.Car.Id);
-    if (_parts.CarName) _parts.CarName->SetText(car ? car->CarName() : job.Car.Id);
+    // A localized name: shaped when the language is written right to left.
+    if (_parts.CarName) {
+        LabelTextTarget target(*_parts.CarName);
+        Localization::LabelLocalizationUtils::SetLocalizedText(target, car ? car->CarName() : job.Car.Id);
+    }
     if (car && _parts.CarPreview) {
         _parts.CarPreview->Setup(car->CarPreviewIconSprites);
         _parts.CarPreview->SetColor(job.Car.PaintColor);

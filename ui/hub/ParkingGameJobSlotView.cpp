@@ -3,6 +3,8 @@
 #include "car/CarInfo.h"
 #include "career/jobs/GameJob.h"
 #include "core/catalogues/CarsCollection.h"
+#include "core/ui/LabelTextTarget.h"
+#include "core/localization/LabelLocalizationUtils.h"
 #include "core/facade/QZVEngine.h"
 #include "core/signals/GameSignals.h"
 #include "core/ui/UIManager.h"
@@ -27,7 +29,11 @@ void ParkingGameJobSlotView::Initialize(const std::shared_ptr<Career::GameJob>& 
 {
     _job = job;
     const Cars::CarInfo* car = _carsCollection->Get(job->Car.Id);
-    if (_parts.CarName) _parts.CarName->SetText(car ? car->CarName() : job->Car.Id);
+    // A localized name: shaped when the language is written right to left.
+    if (_parts.CarName) {
+        LabelTextTarget target(*_parts.CarName);
+        Localization::LabelLocalizationUtils::SetLocalizedText(target, car ? car->CarName() : job->Car.Id);
+    }
     if (car && _parts.CarPreview) {
         _parts.CarPreview->Setup(car->CarPreviewIconSprites);
         _parts.CarPreview->SetColor(job->Car.PaintColor);
