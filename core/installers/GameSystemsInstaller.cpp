@@ -2,11 +2,16 @@
 
 #include "car/CarFoamFadeOutController.h"
 #include "car/CarLoader.h"
+#include "career/auctions/AuctionsHousesRegistry.h"
 #include "career/auctions/AuctionsSystem.h"
+#include "career/auctions/FakeNamesGenerator.h"
+#include "career/auctions/PrepareCarSettings.h"
+#include "career/auctions/ScriptableAuctionOffersGenerator.h"
 #include "career/contracts/ContractsManager.h"
 #include "career/contracts/ContractsPagesCollection.h"
 #include "content/contracts/ContractsTemplate.h"
 #include "career/daily/DailyRewardsSystem.h"
+#include "career/dealer/CarDealerSettings.h"
 #include "career/dealer/CarDealerSystem.h"
 #include "career/garages/GarageController.h"
 #include "career/storyquests/StoryQuestController.h"
@@ -82,10 +87,16 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
 {
     container.Bind<QZVEngine>().FromNewObject("QZVEngine").AsSingle().NonLazy();
     container.Bind<Career::AuctionsSystem>().AsSingle();
+    container.BindInstance(std::make_shared<Career::AuctionsHousesRegistry>(Career::AuctionsHousesRegistry::Load()));
+    container.BindInstance(std::make_shared<Career::PrepareCarSettings>(Career::PrepareCarSettings::Load()));
+    container.BindInstance(std::make_shared<Career::FakeNamesGenerator>(Career::FakeNamesGenerator::Load()));
+    BindInstanceInjectedLater(container, std::make_shared<Career::ScriptableAuctionOffersGenerator>(
+                                             Career::ScriptableAuctionOffersGenerator::LoadSettings()));
     container.Bind<Career::CarPartsInventorySystem>().AsSingle();
     container.BindInstance(std::make_shared<Career::ParkingSettings>(Career::ParkingSettings::Load()));
     container.BindInstance(std::make_shared<Career::GameJobDeliverySettings>(Career::GameJobDeliverySettings::Load()));
 
+    container.BindInstance(std::make_shared<Career::CarDealerSettings>(Career::CarDealerSettings::Load()));
     container.Bind<Career::CarDealerSystem>().AsSingle();
     BindInstanceInjectedLater(container, std::make_shared<Career::LevelSystem>(Career::LevelSystem::LoadSettings()));
     BindInstanceInjectedLater(container,
