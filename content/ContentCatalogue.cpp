@@ -7,6 +7,7 @@
 #include "content/garages/GarageScenes.h"
 #include "content/shaders/CarFenderMudShader.h"
 #include "content/shaders/CarFoamShader.h"
+#include "content/shaders/CarInteriorShader.h"
 #include "content/shaders/CarPaintShader.h"
 #include "content/shaders/CarWheelRimShader.h"
 #include "content/shaders/UiCarPreviewIconShader.h"
@@ -58,6 +59,7 @@ void RegisterShaders(Engine::ShaderLibrary& shaders)
     shaders.Register(CarFenderMudShader::Source());
     shaders.Register(UiCarPreviewIconShader::Source());
     shaders.Register(UiGrayscaleShader::Source());
+    shaders.Register(CarInteriorShader::Source());
 }
 
 } // namespace Content

@@ -23,6 +23,8 @@
 #include "core/signals/GameSignals.h"
 #include "core/ui/loading/LoadingScreen.h"
 #include "engine/assets/Assets.h"
+#include "core/catalogues/SeatDamageTexturesCollection.h"
+#include "content/ui/CatalogueArt.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -111,6 +113,13 @@ std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECa
         job->WipeWaterExterior = pending;
         job->CleanWheels = pending;
         job->RemoveScratches = pending;
+        if (state == ECarViewState::Dirty) {
+            job->CollectTrash = pending;
+            job->InteriorVacuum = pending;
+            job->CleanMats = pending;
+            job->CleanSeats = pending;
+            job->CleanInteriorElements = pending;
+        }
         break;
     }
     return job;
@@ -193,6 +202,8 @@ CarViewer::CarViewer(Engine::World& world) : _world(world)
                                                               CarPaintableMaskRatioCalculatorTemplate());
     _container->Install(coverage);
     _container->BindInstance(CarElementMaterials::CarWheelRimMaterial()).WithId(Core::EInjectedAssetId::CarWheelRimMaterial);
+    _container->BindInstance(
+        std::make_shared<Core::Catalogues::SeatDamageTexturesCollection>(CatalogueArt::SeatDamageTextures()));
     // Inactive: only its texture-size answers are wanted, not its start-up.
     _container->BindInstance(*Engine::GameObject::Create("QZVEngine", nullptr, false)->AddComponent<Core::QZVEngine>());
     _container->Start();
@@ -246,6 +257,15 @@ bool CarViewer::Frame(ECarView view)
     const Engine::Bounds bounds = CarBounds(car);
     const Engine::Vector3 forward = car.transform()->forward();
     const Engine::Vector3 right = car.transform()->right();
+    if (view == ECarView::Interior && !car.InteriorCameras().empty() && car.InteriorCameras().front()) {
+        // Through the open driver's door, as the interior stages first look in: seats, mats,
+        // the dashboard and what lies on them.
+        const Engine::VirtualCamera& look = *car.InteriorCameras().front();
+        camera.SetPositionAndRotation(look.transform()->position(), look.transform()->rotation());
+        _camera->SetFieldOfView(look.lens.FieldOfView);
+        car.OpenDoors();
+        return true;
+    }
     if (view == ECarView::Interior) {
         // From behind the driver's head toward the dashboard, the doors open.
         const Engine::Vector3 size = bounds.size();

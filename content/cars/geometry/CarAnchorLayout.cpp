@@ -127,7 +127,8 @@ void CarAnchorLayout::Add(CarModelGeometry& model, const BodySurface& surface, c
     for (int i = 0; i < 4; ++i) {
         const bool rear = i >= 2, left = i % 2 == 0;
         const float z = rear ? interior.RearSeatZ() + 0.15f : interior.FrontSeatZ() + 0.15f;
-        const Vector3 eye((left ? -1.0f : 1.0f) * outside, belt + 0.3f, z);
+        // Just outside the door's hinge side: the open door swings back and out of the view.
+        const Vector3 eye((left ? -1.0f : 1.0f) * (outside - 0.2f), belt + 0.4f, z + 0.35f);
         const Vector3 target((left ? 1.0f : -1.0f) * 0.15f, s.SeatHeight, z - 0.05f);
         std::vector<std::string> visible = rear ? std::vector<std::string>{"Seat_RL", "Seat_RR", "Mat_RL", "Mat_RR"}
                                                 : std::vector<std::string>{"Seat_FL", "Seat_FR", "Mat_FL", "Mat_FR"};
