@@ -311,6 +311,7 @@ void CarTemplateBuilder::AddTrash(Tree& tree) const
         piece->SetName(anchor->Name);
         piece->transform()->SetLocalPosition(LocalPoint(holder, *tree.Root, anchor->Position));
         piece->SetLayerRecursively(AppConstants::TrashLayerIndex);
+        tree.Parts[anchor->Name] = piece; // the trash views list what they show by name
         trash.emplace_back(piece);
     }
     tree.Car->SetTrashObjects(std::move(trash));

@@ -19,7 +19,15 @@
 #include "detailing/stages/ReplaceWindowState.h"
 #include "detailing/stages/TuningState.h"
 #include "detailing/stages/WipeWaterExteriorState.h"
+#include "detailing/tools/sfx/ToolsSFXCategory.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/tween/Tweens.h"
 
 namespace Content {
 
@@ -39,6 +47,49 @@ void AddCameraTourStage(const char* name, Engine::Transform* parent)
     stage->SetContinueButtonBehaviourSettings({true, 0.9f});
     stage->SetAutoSkipBehaviourSettings({true, 0.98f});
 }
+// The stages that take interior elements out or put them back loop a ratchet while the finger
+// holds on one.
+template <typename TStage>
+TStage* AddHoldStage(const char* name, Engine::Transform* parent)
+{
+    TStage* stage = AddStage<TStage>(name, parent);
+    auto* source = stage->gameObject()->template AddComponent<Engine::AudioSource>();
+    source->SetLoop(true);
+    source->SetPlayOnAwake(false);
+    stage->SetHoldSound(source, Detailing::Tools::ToolsSFXCategory::InteriorAssembly);
+    return stage;
+}
+
+// A yellow marker bobbing over a piece of trash.
+Engine::Template TrashPointerTemplate()
+{
+    return Engine::Template(
+        [](Engine::Transform* parent) {
+            auto* pointer = Engine::GameObject::Create("TrashPointer", parent, false);
+            auto* graphics = Engine::GameObject::Create("Graphics", pointer->transform());
+            graphics->transform()->SetLocalScale(Engine::Vector3(0.035f, 0.05f, 0.035f));
+            graphics->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::PrimitiveMeshes::Sphere(0.5f, 12, 8));
+            auto material = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
+            material->SetName("TrashPointer");
+            material->SetMainColor(Engine::Color(1.0f, 0.82f, 0.2f, 1.0f));
+            graphics->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+            Engine::Tweens::LocalMove(graphics->transform(), Engine::Vector3(0.0f, 0.04f, 0.0f), 0.5f)
+                .SetEase(Engine::Ease::InOutQuad)
+                .SetLoops(-1, Engine::LoopType::Yoyo);
+            return pointer;
+        },
+        true, "TrashPointer");
+}
+
+// The ghosts of the parts to put back: a pale blue see-through copy.
+std::shared_ptr<Engine::Material> GhostMaterial()
+{
+    auto material = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
+    material->SetName("InteriorGhost");
+    material->SetMainColor(Engine::Color(0.55f, 0.8f, 1.0f, 0.45f));
+    material->SetTransparent(true);
+    return material;
+}
 } // namespace
 
 void BuildDetailingStages(Engine::Transform* detailingState)
@@ -54,13 +105,13 @@ void BuildDetailingStages(Engine::Transform* detailingState)
     AddStage<CleanWindowsState>("CleanWindowsState", detailingState);
     AddStage<CleanCarLightsState>("CleanCarLightsState", detailingState);
     AddStage<CleanCarMirrorsState>("CleanCarMirrorsState", detailingState);
-    AddStage<CollectTrashState>("CollectTrashState", detailingState);
-    AddStage<InteriorDisassemblyState>("InteriorDisassemblyState", detailingState);
+    AddStage<CollectTrashState>("CollectTrashState", detailingState)->SetTrashPointerTemplate(TrashPointerTemplate());
+    AddHoldStage<InteriorDisassemblyState>("InteriorDisassemblyState", detailingState);
     AddStage<InteriorVacuumState>("InteriorVacuumState", detailingState);
     AddStage<CleanMatsState>("CleanMatsState", detailingState);
     AddStage<CleanSeatsState>("CleanSeatsState", detailingState);
     AddStage<CleanInteriorElementsState>("CleanInteriorElementsState", detailingState);
-    AddStage<InteriorAssemblyState>("InteriorAssemblyState", detailingState);
+    AddHoldStage<InteriorAssemblyState>("InteriorAssemblyState", detailingState)->SetObjectPreviewMaterial(GhostMaterial());
     AddStage<TuningState>("TuningState", detailingState);
     AddStage<PrepareCarForSellState>("PrepareCarForSellState", detailingState);
 }

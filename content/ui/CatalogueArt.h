@@ -14,7 +14,7 @@ namespace Content::CatalogueArt {
 
 std::shared_ptr<Engine::Sprite> ActivityIcon(Core::Catalogues::EActivityIcon icon);
 std::shared_ptr<Engine::Sprite> ToolIcon(Core::Catalogues::EToolIcon icon);
-std::shared_ptr<Engine::Sprite> CarPartCategoryIcon(Cars::Tuning::ECarPartCategory category);
+std::shared_ptr<Engine::Sprite> CarPartCategoryIcon(::Cars::Tuning::ECarPartCategory category);
 // Scratch marks in the alpha channel (white, 256 x 256), a few variants.
 std::vector<std::shared_ptr<Engine::Texture2D>> ScratchTextures();
 // Stains and wear in the alpha channel (128 x 128), a few variants.

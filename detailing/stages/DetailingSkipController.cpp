@@ -18,6 +18,7 @@ void DetailingSkipController::Show(std::function<void()> skipAction)
 {
     if (_visible) return;
     _visible = true;
+    _skipAction = skipAction;
     if (_uiManager) {
         if (auto* panel = _uiManager->Show<UI::SkipStagePanel>()) panel->SetPressedAction(std::move(skipAction));
         if (auto* detailingPanel = _uiManager->Get<UI::DetailingPanel>(true)) detailingPanel->SetChangeToolsButtonVisibility(false);
@@ -25,9 +26,18 @@ void DetailingSkipController::Show(std::function<void()> skipAction)
     if (_detailingTutorialController) _detailingTutorialController->Exit();
 }
 
+void DetailingSkipController::Press()
+{
+    if (!_visible || !_skipAction) return;
+    std::function<void()> action = std::move(_skipAction);
+    _skipAction = {};
+    action();
+}
+
 void DetailingSkipController::Hide()
 {
     _visible = false;
+    _skipAction = {};
     if (!_uiManager) return;
     if (auto* panel = _uiManager->Get<UI::SkipStagePanel>(false)) panel->SetPressedAction({});
     _uiManager->Hide<UI::SkipStagePanel>();

@@ -24,11 +24,15 @@ public:
     void Show(std::function<void()> skipAction);
     void Hide();
     bool Visible() const { return _visible; }
+    // What the skip panel's press does: runs the shown action once (a scripted player or a
+    // test presses here when no panel is up).
+    void Press();
 
 private:
     UI::UIManager* _uiManager = nullptr;
     Tutorial::DetailingTutorialController* _detailingTutorialController = nullptr;
     bool _visible = false;
+    std::function<void()> _skipAction;
 };
 
 } // namespace Detailing

@@ -1,13 +1,54 @@
 #pragma once
-// The stage of interior disassembly. Its tools and rules join with the stage's own work; until then it
-// finishes only when skipped.
-#include "detailing/stages/ADetailingState.h"
+// The interior disassembly stage: the mats and seats the job cleans are highlighted in the open
+// car; holding on one until the ring fills takes it out, and the view moves on to one that
+// still shows something to take. Complete when every listed element is out.
+#include "detailing/stages/AInteriorDetailingState.h"
+
+#include <map>
+#include <vector>
+
+namespace Cars {
+class CarCameraPointsOfInteresest;
+}
+namespace Cars::CarElements {
+class ICarInteriorElement;
+}
+namespace Cameras {
+class VirtualCameraInterior;
+}
+namespace Core::Signals {
+class ChangeDetailingCameraViewSignal;
+}
 
 namespace Detailing::DetailingStates {
 
-class InteriorDisassemblyState : public ADetailingState {
+class InteriorDisassemblyState : public AInteriorDetailingState {
 public:
-    void Skip() override { FinishAtOnce(); }
+    static constexpr float RayLength = 9999.0f;
+    static constexpr float CameraMoveDelay = 0.5f;
+
+    void OnEnterState(Core::FSM::IState* previous) override;
+    void OnLeaveState(Core::FSM::IState* next) override;
+    void OnUpdate() override;
+    void Skip() override;
+
+    void OnChangeDetailingCameraView(const Core::Signals::ChangeDetailingCameraViewSignal& signal);
+
+    // -- read by tests
+    const std::vector<Cars::CarElements::ICarInteriorElement*>& ElementsToDisassembly() const { return _elementsToDisassembly; }
+    Cameras::VirtualCameraInterior* CameraRig() const { return _cameraInterior.get(); }
+
+private:
+    void InitializeElementsToDisassembly();
+    void InitializeCameraSystem();
+    void ChangeCameraToNextVisibleItem();
+    Engine::Routine Co_DelayedChangeCamera();
+    bool TrySetCamera(Engine::VirtualCamera* camera);
+    Cars::CarCameraPointsOfInteresest* PointsOf(Engine::VirtualCamera* camera) const;
+
+    std::vector<Cars::CarElements::ICarInteriorElement*> _elementsToDisassembly;
+    std::map<Engine::VirtualCamera*, Cars::CarCameraPointsOfInteresest*> _pointsOfInterests;
+    Engine::Ref<Cameras::VirtualCameraInterior> _cameraInterior;
 };
 
 } // namespace Detailing::DetailingStates

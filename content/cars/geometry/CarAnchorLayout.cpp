@@ -135,8 +135,10 @@ void CarAnchorLayout::Add(CarModelGeometry& model, const BodySurface& surface, c
         out.push_back(Camera(std::string("Interior_") + seatTags[i], ECarAnchorKind::CameraInterior, eye, target, 55.0f, visible));
         const Vector3 high = eye + Vector3(0.0f, 0.35f, 0.0f);
         const Vector3 floor((left ? 1.0f : -1.0f) * 0.1f, interior.FloorHeight() + 0.15f, z + (rear ? 0.1f : 0.2f));
-        std::vector<std::string> trash = rear ? std::vector<std::string>{"Mat_RL", "Mat_RR", "Seat_RL", "Seat_RR"}
-                                              : std::vector<std::string>{"Mat_FL", "Mat_FR", "Seat_FR"};
+        std::vector<std::string> trash = rear ? std::vector<std::string>{"Mat_RL", "Mat_RR", "Seat_RL", "Seat_RR", "Trash_2",
+                                                                         "Trash_3", "Trash_5", "Trash_6", "Trash_7"}
+                                              : std::vector<std::string>{"Mat_FL", "Mat_FR", "Seat_FR", "Trash_0", "Trash_1",
+                                                                         "Trash_4"};
         out.push_back(Camera(std::string("InteriorTrash_") + seatTags[i], ECarAnchorKind::CameraInteriorTrash, high, floor, 60.0f, trash));
     }
 }

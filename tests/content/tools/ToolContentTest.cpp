@@ -127,7 +127,11 @@ TEST_F(ToolContentTest, PaintMaskControllersPaintTheirStagesMasks)
         EXPECT_TRUE(seen.insert(info.Controller).second) << "one template per controller";
         Engine::GameObject* object = info.Template.build(nullptr);
         auto* tool = object->GetComponent<GenericPaintMasksDetailingTool>();
-        ASSERT_NE(tool, nullptr) << ToString(info.Controller);
+        // The interior tools with controllers of their own paint through their own painters.
+        if (!tool) {
+            EXPECT_NE(object->GetComponent<Detailing::Tools::ADetailingTool>(), nullptr) << ToString(info.Controller);
+            continue;
+        }
         EXPECT_FALSE(tool->_paintControllers.empty()) << ToString(info.Controller);
         for (const Expect& e : expected) {
             if (e.Controller != info.Controller) continue;

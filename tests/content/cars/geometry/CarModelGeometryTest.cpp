@@ -325,8 +325,9 @@ TEST_P(CarModel, AnchorsLieWhereTheyBelong)
         if (anchor.Kind >= ECarAnchorKind::CameraView) {
             EXPECT_GT(anchor.FieldOfView, 10.0f) << anchor.Name;
             EXPECT_GT((anchor.Target - anchor.Position).magnitude(), 0.3f) << anchor.Name;
+            // Trash views also see the trash, which lies at anchors of its own.
             for (const std::string& part : anchor.VisibleParts)
-                EXPECT_NE(model.Find(part), nullptr) << anchor.Name << " sees " << part;
+                EXPECT_TRUE(model.Find(part) != nullptr || model.FindAnchor(part) != nullptr) << anchor.Name << " sees " << part;
             continue;
         }
         if (anchor.Kind == ECarAnchorKind::Leaves || anchor.Kind == ECarAnchorKind::InteriorDirt || anchor.Part.empty())
