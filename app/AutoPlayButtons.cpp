@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/io/Device.h"
 
 namespace App {
 
@@ -29,6 +30,12 @@ bool IsFrontMostAt(const Engine::EventSystem& events, const Engine::Button& butt
     return false;
 }
 
+bool OnScreen(Engine::Vector2 point)
+{
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= static_cast<float>(Engine::Device::screenWidth()) &&
+           point.y <= static_cast<float>(Engine::Device::screenHeight());
+}
+
 } // namespace
 
 std::vector<TappableButton> FindTappableButtons(Engine::World& world)
@@ -42,6 +49,7 @@ std::vector<TappableButton> FindTappableButtons(Engine::World& world)
                 auto* rect = dynamic_cast<Engine::RectTransform*>(button->transform());
                 if (!rect) continue;
                 const Engine::Vector2 center = CenterOf(*rect);
+                if (!OnScreen(center)) continue; // slid out of view
                 if (IsFrontMostAt(events, *button, center)) found.push_back({button, button->gameObject()->name(), center});
             }
         }

@@ -20,7 +20,7 @@ struct TappableButton {
     Engine::Vector2 Center; // screen point at the middle of its rect
 };
 
-// Active, interactable buttons on screen whose centre the front-most UI hit belongs to (a
+// Active, interactable buttons whose centre is on the screen and the front-most UI hit there belongs to (a
 // button under a popup is not tappable), in hierarchy order.
 std::vector<TappableButton> FindTappableButtons(Engine::World& world);
 

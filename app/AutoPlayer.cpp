@@ -36,6 +36,7 @@ constexpr float SweepEdge = 0.02f, ArrowsEdge = 0.16f, ArrowsLow = 0.43f, Arrows
 constexpr double StageIdleSeconds = 20.0;
 // Time for a screen to react to a tap before the next look.
 constexpr double SettleSeconds = 0.4;
+constexpr int FutileTaps = 3;
 
 void Print(const std::string& line)
 {
@@ -134,6 +135,7 @@ void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vect
     for (const auto& button : buttons) names.insert(button.Name);
     if (names != _buttonNames) {
         _buttonNames = std::move(names);
+        _futileTaps.clear();
         Progressed();
     }
 }
@@ -145,8 +147,10 @@ void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
         _jobStages = 0;
         _jobStartPayouts = ReadPayouts();
     }
+    if (to == DetailingState || from == JobCompletedState) _turns.clear();
     if (from == JobCompletedState) {
         ++_jobsDone;
+        _visitParking = true;
         const auto end = ReadPayouts();
         const Payouts start = _jobStartPayouts.value_or(Payouts{});
         const Payouts after = end.value_or(start);
@@ -192,9 +196,24 @@ void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<T
         TapFirst(buttons, {"FreeDeliveryCard", "ContinueButton", "CloseButton"});
         return;
     }
-    // The hub and its popups: whatever leads towards the next job, dismissals last.
-    TapFirst(buttons, {"DetailingButton", "AcceptButton", "AcceptGoldButton", "OrderCard", "MapButton", "ClaimButton",
-                       "AcceptRewardButton", "BuyButton", "GarageButton", "ContinueButton", "OkButton", "CloseButton"});
+    PlayHub(buttons);
+}
+
+// After a job the parking is visited for what can be claimed; then whatever leads towards the
+// next job (the first garage bought on a fresh save), dismissals last.
+void AutoPlayer::PlayHub(const std::vector<TappableButton>& buttons)
+{
+    if (_visitParking) {
+        if (!_inParking) {
+            _inParking = TapFirst(buttons, {"ParkingButton"});
+            if (_inParking) return;
+        } else if (TapFirst(buttons, {"ClaimAllButton", "ClaimButton", "BackButton", "CloseButton"})) {
+            return;
+        }
+        _visitParking = _inParking = false;
+    }
+    TapFirst(buttons, {"DetailingButton", "AcceptButton", "OrderCard", "MapButton", "AcceptRewardButton", "BuyButton",
+                       "GarageButton", "ContinueButton", "OkButton", "CloseButton"});
 }
 
 void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& buttons)
@@ -220,17 +239,27 @@ void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& butt
 
 bool AutoPlayer::TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names)
 {
+    std::string screen;
+    for (const std::string& name : _buttonNames) screen += name + ",";
     for (std::string_view name : names) {
-        if (const TappableButton* button = FindButton(buttons, name)) {
-            Tap(*button);
-            return true;
-        }
+        std::vector<const TappableButton*> matching;
+        for (const auto& button : buttons)
+            if (button.Name == name) matching.push_back(&button);
+        if (matching.empty()) continue;
+        int& futile = _futileTaps[std::string(name)];
+        if (futile >= FutileTaps) continue;
+        int& turn = _turns[screen + "/" + std::string(name)];
+        Tap(*matching[static_cast<size_t>(turn) % matching.size()]);
+        ++turn;
+        ++futile;
+        return true;
     }
     return false;
 }
 
 void AutoPlayer::Tap(const TappableButton& button)
 {
+    Engine::Log::Info("[autoplay] tap " + button.Name);
     const double at = Now();
     _script->Tap(at, button.Center);
     _nextActionAt = at + SettleSeconds;

@@ -8,6 +8,7 @@
 #include "app/AutoPlayErrorWatch.h"
 #include "engine/core/Component.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,6 +69,7 @@ private:
     void OnStageChanged(Stage* stage);
     void EndStage();
     void Act(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons);
+    void PlayHub(const std::vector<TappableButton>& buttons);
     void PlayStage(Stage& stage, const std::vector<TappableButton>& buttons);
     bool TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names);
     void Tap(const TappableButton& button);
@@ -88,6 +90,13 @@ private:
     double _nextActionAt = 0.0;
     std::string _state;
     std::set<std::string> _buttonNames;
+    // Buttons of one name are taken in turn (_turns, by set of buttons and name, since the
+    // last job), and a name tapped three times without the buttons changing gives way to the
+    // next choice (an order whose ad does not show, say).
+    std::map<std::string, int> _turns;
+    std::map<std::string, int> _futileTaps;
+    bool _visitParking = false;
+    bool _inParking = false;
 
     // The job in play.
     double _jobStartedAt = 0.0;

@@ -36,6 +36,7 @@ TEST_F(AutoPlayButtonsTest, SeesOnlyButtonsAFingerCouldPress)
     ButtonAt("Disabled", Rect(100, 500, 200, 100))->SetInteractable(false);
     ButtonAt("Covered", Rect(500, 100, 200, 100));
     ImageAt("Popup", Rect(450, 50, 400, 300)); // drawn after, in front
+    ButtonAt("SlidOut", Rect(100, -400, 200, 100));
     Engine::GameObject* withLabel = ImageAt("Framed", Rect(500, 700, 300, 200));
     withLabel->AddComponent<Engine::Button>();
     ImageAt("Label", Rect(500, 700, 300, 200), withLabel); // the hit lands on its child
