@@ -48,6 +48,11 @@ void TutorialController::HandleDetailingStageCompleted(const std::string& stageN
     if (!IsTutorialCompleted() && _analytics) _analytics->OnboardingDetailingStageEnded(CurrentStepIndex(), stageName);
 }
 
+void TutorialController::ForbidSavingUntilCompleted()
+{
+    if (_persistent && !IsTutorialCompleted()) _onboardingForbid = _persistent->ForbidSaving<Persistent::GameState>();
+}
+
 void TutorialController::Advance()
 {
     auto game = _persistent ? _persistent->GetInstance<Persistent::GameState>() : nullptr;
@@ -56,7 +61,7 @@ void TutorialController::Advance()
     ++game->TutorialState->CurrentStep;
     _persistent->ForceSave<Persistent::GameState>();
     if (!wasCompleted && IsTutorialCompleted()) {
-        _persistent->SetAllowSaving<Persistent::GameState>(true);
+        _onboardingForbid.Release();
         _signalBus->Fire(Core::Signals::TutorialCompletedSignal());
     }
 }

@@ -2,6 +2,7 @@
 // The tutorial's saved progress and the gating queries every screen and system asks. The
 // steps are the authored list; with none the tutorial counts as completed for everyone.
 // Progress is read from the save on every query, nothing is cached.
+#include "core/save/SavingForbid.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
 #include "engine/routines/Routine.h"
@@ -54,6 +55,9 @@ public:
     void HandleDetailingStageCompleted(const std::string& stageName);
 
     // -- progress
+    // Keeps the game save from end-of-frame writes while the onboarding runs (its steps
+    // force their own saves); the hold ends when the last step is done.
+    void ForbidSavingUntilCompleted();
     // The next step; completing the last one allows saving again and announces it once.
     void Advance();
 
@@ -62,6 +66,7 @@ private:
     Services::AnalyticsManager* _analytics = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
     std::vector<TutorialStep> _steps;
+    Persistent::SavingForbid _onboardingForbid;
     EGameLocation _currentLocation = EGameLocation::MainState;
     int _showCarDealerAfterStep = 11;
     int _showDailyAfterStep = 11;

@@ -7,6 +7,7 @@
 //     state->Wallet.Gold += 10;
 //     persistent.SetDirty<GameState>();                      // written at the end of the frame
 #include "core/save/RecordCodec.h"
+#include "core/save/SavingForbid.h"
 
 #include <memory>
 #include <string>
@@ -58,7 +59,14 @@ public:
     {
         SetAllowSavingOf(typeid(T), allow);
     }
-    // Registered and saving allowed.
+    // Forbids saving for as long as the returned hold lives; holds nest with each other and
+    // with SetAllowSaving(false). Nothing is held for an unregistered type.
+    template <typename T>
+    [[nodiscard]] SavingForbid ForbidSaving()
+    {
+        return SavingForbid(SavingForbidsOf(typeid(T)));
+    }
+    // Registered, saving allowed and no hold forbidding it.
     template <typename T>
     bool CanBeSaved() const
     {
@@ -73,6 +81,8 @@ protected:
     virtual void ForceSaveOf(const std::type_info& type) = 0;
     virtual void SetAllowSavingOf(const std::type_info& type, bool allow) = 0;
     virtual bool CanBeSavedOf(const std::type_info& type) const = 0;
+    // The record's hold count; null for an unregistered type.
+    virtual std::shared_ptr<SavingForbidCount> SavingForbidsOf(const std::type_info& type) = 0;
 };
 
 } // namespace Persistent

@@ -41,6 +41,7 @@ void PersistentManager::RegisterType(const std::type_info& type, const std::stri
     holder->Codec = std::move(codec);
     Holder* stored = holder.get();
     if (Holder* existing = Find(type)) {
+        holder->Forbids = existing->Forbids;
         for (auto& slot : _holders)
             if (slot.get() == existing) slot = std::move(holder);
     } else {
@@ -64,7 +65,7 @@ void PersistentManager::UpdateInstanceOf(const std::type_info& type, std::shared
 void PersistentManager::SetDirtyOf(const std::type_info& type)
 {
     Holder& holder = Get(type);
-    if (holder.AllowSaving) holder.Dirty = true;
+    if (SavingAllowed(holder)) holder.Dirty = true;
 }
 
 void PersistentManager::ForceSaveOf(const std::type_info& type)
@@ -89,7 +90,13 @@ void PersistentManager::SetAllowSavingOf(const std::type_info& type, bool allow)
 bool PersistentManager::CanBeSavedOf(const std::type_info& type) const
 {
     const Holder* holder = Find(type);
-    return holder != nullptr && holder->AllowSaving;
+    return holder != nullptr && SavingAllowed(*holder);
+}
+
+std::shared_ptr<SavingForbidCount> PersistentManager::SavingForbidsOf(const std::type_info& type)
+{
+    Holder* holder = Find(type);
+    return holder ? holder->Forbids : nullptr;
 }
 
 PersistentManager::Holder* PersistentManager::Find(const std::type_info& type) const

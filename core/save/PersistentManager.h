@@ -24,6 +24,8 @@ public:
         std::shared_ptr<void> Instance; // null until a file was read or a record handed in
         std::string Filename;
         bool AllowSaving = true;
+        // Live holds of ForbidSaving; kept when the type is registered again.
+        std::shared_ptr<SavingForbidCount> Forbids = std::make_shared<SavingForbidCount>();
         bool Encrypt = false;
         bool Dirty = false;
         RecordCodec Codec;
@@ -51,10 +53,12 @@ protected:
     void ForceSaveOf(const std::type_info& type) override;
     void SetAllowSavingOf(const std::type_info& type, bool allow) override;
     bool CanBeSavedOf(const std::type_info& type) const override;
+    std::shared_ptr<SavingForbidCount> SavingForbidsOf(const std::type_info& type) override;
 
 private:
     Holder* Find(const std::type_info& type) const;
     Holder& Get(const std::type_info& type) const; // throws KeyNotFoundException
+    static bool SavingAllowed(const Holder& holder) { return holder.AllowSaving && holder.Forbids->Holds == 0; }
 
     void LoadInstance(Holder& holder);
     // Keeps a file that was read and found corrupt beside the fresh one about to replace it.

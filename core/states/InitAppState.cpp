@@ -88,10 +88,9 @@ Engine::Routine InitAppState::OnEnterState(AAppState* /*previous*/)
     if (_loadingScreen) _loadingScreen->SetProgress(0.5f);
     co_await Co_LoadGarage();
     if (_tutorialController->IsTutorialCompleted()) {
-        _persistentManager->SetAllowSaving<Persistent::GameState>(true);
         co_await Co_Initialize();
     } else {
-        _persistentManager->SetAllowSaving<Persistent::GameState>(false);
+        _tutorialController->ForbidSavingUntilCompleted();
         co_await Co_InitializeForOnboarding();
     }
     _uiManager->Show<UI::ResourcesPanel>();

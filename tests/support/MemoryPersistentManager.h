@@ -1,5 +1,6 @@
 #pragma once
-// Test double of the save manager: one live GameState in memory and a count of dirty marks.
+// Test double of the save manager: one live GameState in memory and a count of dirty marks
+// (marks made while saving is forbidden are dropped, as the real manager drops them).
 #include "core/save/GameState.h"
 #include "core/save/IPersistentManager.h"
 
@@ -26,13 +27,29 @@ protected:
     {
         _instances[std::type_index(type)] = std::move(instance);
     }
-    void SetDirtyOf(const std::type_info&) override { ++DirtyCount; }
+    void SetDirtyOf(const std::type_info& type) override
+    {
+        if (CanBeSavedOf(type)) ++DirtyCount;
+    }
     void ForceSaveOf(const std::type_info&) override {}
-    void SetAllowSavingOf(const std::type_info&, bool) override {}
-    bool CanBeSavedOf(const std::type_info&) const override { return true; }
+    void SetAllowSavingOf(const std::type_info& type, bool allow) override { _allowed[std::type_index(type)] = allow; }
+    bool CanBeSavedOf(const std::type_info& type) const override
+    {
+        const auto allowed = _allowed.find(std::type_index(type));
+        const auto forbids = _forbids.find(std::type_index(type));
+        return (allowed == _allowed.end() || allowed->second) && (forbids == _forbids.end() || forbids->second->Holds == 0);
+    }
+    std::shared_ptr<Persistent::SavingForbidCount> SavingForbidsOf(const std::type_info& type) override
+    {
+        auto& count = _forbids[std::type_index(type)];
+        if (!count) count = std::make_shared<Persistent::SavingForbidCount>();
+        return count;
+    }
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> _instances;
+    std::map<std::type_index, bool> _allowed;
+    std::map<std::type_index, std::shared_ptr<Persistent::SavingForbidCount>> _forbids;
 };
 
 } // namespace Engine::Testing

@@ -170,6 +170,107 @@ TEST_F(SaveManagerTest, UnregisteredTypes)
     EXPECT_FALSE(persistent.CanBeSaved<Unregistered>());
 }
 
+// ---- forbidding saving -----------------------------------------------------------------
+
+// Each case takes holds and lets some go; a mark made at its end is written only when saving
+// is allowed again by then.
+struct ForbidCase {
+    const char* name;
+    std::function<void(IPersistentManager&, std::vector<Persistent::SavingForbid>&)> action;
+    bool canBeSaved;
+};
+
+class ForbidSaving : public SaveManagerTest, public ::testing::WithParamInterface<ForbidCase> {};
+
+TEST_P(ForbidSaving, DropsMarksWhileAnyHoldLives)
+{
+    const ForbidCase& c = GetParam();
+    IPersistentManager& persistent = *manager;
+    persistent.Register<Profile>(File, true);
+    persistent.UpdateInstance(std::make_shared<Profile>());
+    Step();
+    log().Clear();
+    std::vector<Persistent::SavingForbid> holds;
+    c.action(persistent, holds);
+    EXPECT_EQ(persistent.CanBeSaved<Profile>(), c.canBeSaved);
+    persistent.SetDirty<Profile>();
+    Step();
+    EXPECT_EQ(Writes(), c.canBeSaved ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSystem, ForbidSaving,
+    ::testing::Values(
+        ForbidCase{"OneHoldForbids", [](IPersistentManager& p, auto& h) { h.push_back(p.ForbidSaving<Profile>()); }, false},
+        ForbidCase{"ReleasedHoldAllowsAgain",
+                   [](IPersistentManager& p, auto& h) {
+                       h.push_back(p.ForbidSaving<Profile>());
+                       h.back().Release();
+                   },
+                   true},
+        ForbidCase{"InnerReleaseKeepsTheOuterHold",
+                   [](IPersistentManager& p, auto& h) {
+                       h.push_back(p.ForbidSaving<Profile>());
+                       { Persistent::SavingForbid inner = p.ForbidSaving<Profile>(); }
+                   },
+                   false},
+        ForbidCase{"ReleasingTwiceCountsOnce",
+                   [](IPersistentManager& p, auto& h) {
+                       h.push_back(p.ForbidSaving<Profile>());
+                       Persistent::SavingForbid other = p.ForbidSaving<Profile>();
+                       other.Release();
+                       other.Release();
+                   },
+                   false},
+        ForbidCase{"AllowingDoesNotOverrideAHold",
+                   [](IPersistentManager& p, auto& h) {
+                       h.push_back(p.ForbidSaving<Profile>());
+                       p.SetAllowSaving<Profile>(true);
+                   },
+                   false},
+        ForbidCase{"ReleasingDoesNotOverrideSetAllowSavingFalse",
+                   [](IPersistentManager& p, auto&) {
+                       p.SetAllowSaving<Profile>(false);
+                       { Persistent::SavingForbid hold = p.ForbidSaving<Profile>(); }
+                   },
+                   false},
+        ForbidCase{"MovedHoldStillForbidsAndEndsOnce",
+                   [](IPersistentManager& p, auto& h) {
+                       Persistent::SavingForbid first = p.ForbidSaving<Profile>();
+                       h.push_back(std::move(first));
+                       first.Release();
+                   },
+                   false},
+        ForbidCase{"HoldOutlivesAThrowingCaller",
+                   [](IPersistentManager& p, auto&) {
+                       try {
+                           Persistent::SavingForbid hold = p.ForbidSaving<Profile>();
+                           throw std::runtime_error("reward missing");
+                       } catch (const std::runtime_error&) {
+                       }
+                   },
+                   true},
+        ForbidCase{"RegisteringAgainKeepsTheHolds",
+                   [](IPersistentManager& p, auto& h) {
+                       h.push_back(p.ForbidSaving<Profile>());
+                       p.Register<Profile>(File, true);
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<ForbidCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, AHoldOfAnUnregisteredTypeOrOutlivingTheManagerIsHarmless)
+{
+    Persistent::SavingForbid unregistered = manager->ForbidSaving<Unregistered>();
+    EXPECT_FALSE(unregistered.Holds());
+    manager->Register<Profile>(File, true);
+    Persistent::SavingForbid hold = manager->ForbidSaving<Profile>();
+    EXPECT_TRUE(hold.Holds());
+    Engine::DestroyImmediate(manager->gameObject());
+    manager = nullptr;
+    EXPECT_FALSE(hold.Holds());
+    hold.Release();
+}
+
 // ---- reading ---------------------------------------------------------------------------
 
 struct ReadCase {
