@@ -8,6 +8,7 @@
 #include "career/popularity/PopularitySystem.h"
 #include "career/rewards/IToolSkinsRewards.h"
 #include "career/rewards/RewardsCollection.h"
+#include "career/storyquests/StoryQuestController.h"
 #include "career/wallet/IWalletService.h"
 #include "core/catalogues/CarsCollection.h"
 #include "core/catalogues/PredefinedCarPaintColors.h"
@@ -64,7 +65,8 @@ void RewardSystem::Inject(Engine::DiContainer& container)
     c.Parking = container.TryResolve<ParkingSystem>();
     c.PaintColors = container.TryResolve<Core::Catalogues::PredefinedCarPaintColors>();
     c.Cars = container.TryResolve<Core::Catalogues::CarsCollection>();
-    // Story quests join when they are built; until then their payouts are skipped (logged).
+    if (auto* quests = container.TryResolve<StoryQuestController>())
+        c.StartQuest = [quests](const std::string& questId) { quests->StartQuest(questId); };
     Construct(std::move(c));
 }
 

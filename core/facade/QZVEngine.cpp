@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Core {
 
@@ -264,7 +265,9 @@ void QZVEngine::SharePhoto(const Career::CollectionsCar& car)
         Engine::Log::Error("No share sheet to share the photo with");
         return;
     }
-    _shareSheet->Share({Career::CollectionsPhotosStorage::GetFilename(car.PhotoGUID)},
+    const std::optional<std::string> photo = Career::CollectionsPhotosStorage::GetFilename(car.PhotoGUID);
+    if (!photo) return;
+    _shareSheet->Share({*photo},
                        [](Platform::Share::EShareResult result, const std::string& target) {
                            Engine::Log::Info(std::string("Share result: ") + Platform::Share::ToString(result) +
                                              ", selected app: " + target);

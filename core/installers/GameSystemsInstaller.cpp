@@ -7,6 +7,7 @@
 #include "career/auctions/FakeNamesGenerator.h"
 #include "career/auctions/PrepareCarSettings.h"
 #include "career/auctions/ScriptableAuctionOffersGenerator.h"
+#include "career/collections/CollectionsSystem.h"
 #include "career/contracts/ContractsManager.h"
 #include "career/contracts/ContractsPagesCollection.h"
 #include "content/contracts/ContractsTemplate.h"
@@ -14,7 +15,7 @@
 #include "career/dealer/CarDealerSettings.h"
 #include "career/dealer/CarDealerSystem.h"
 #include "career/garages/GarageController.h"
-#include "career/storyquests/StoryQuestController.h"
+#include "career/storyquests/StoryQuestsInstaller.h"
 #include "core/facade/QZVEngine.h"
 #include "content/tools/ToolControllerTemplates.h"
 #include "detailing/tools/ToolsManager.h"
@@ -119,7 +120,10 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<Career::TutorialGameJobGenerator>().AsSingle();
     container.BindInstance(std::make_shared<Career::ContractsPagesCollection>(Career::ContractsPagesCollection::Load()));
     container.Bind<Career::ContractsManager>().FromTemplate(Content::Contracts::ContractsTemplate::Make()).AsSingle();
-    container.Bind<Career::StoryQuestController>().AsSingle();
+    container.Bind<Career::CollectionsPhotosStorage>().FromNewObject("CollectionsPhotosStorage").AsSingle();
+    container.Bind<Career::CollectionsSystem>().FromNewObject("CollectionsSystem").AsSingle().NonLazy();
+    Career::StoryQuestsInstaller storyQuests;
+    container.Install(storyQuests);
 
     container.Bind<Career::PopularitySystem>().AsSingle();
 

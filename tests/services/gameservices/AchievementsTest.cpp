@@ -81,8 +81,9 @@ protected:
         Container.Bind<Career::PopularitySystem>().FromInstance(Popularity);
         Container.Bind<Career::ContractsManager>().FromTemplate(Content::Contracts::ContractsTemplate::Make()).AsSingle();
         _contracts = Container.Resolve<Career::ContractsManager>();
-        StoryQuests.Inject(Container);
-        Container.Bind<Career::StoryQuestController>().FromInstance(StoryQuests);
+        _storyQuests = Create("StoryQuestController")->AddComponent<Career::StoryQuestController>();
+        _storyQuests->Inject(Container);
+        Container.Bind<Career::StoryQuestController>().FromInstance(*_storyQuests);
         State().LevelSaveData.Level = 1;
     }
 
@@ -129,11 +130,11 @@ protected:
     Career::OwnedGaragesManager Owned;
     Career::ContractsPagesCollection Pages;
     Career::PopularitySystem Popularity;
-    Career::StoryQuestController StoryQuests;
     Engine::DiContainer Container;
 
 private:
     MobileAchievements* _mobile = nullptr;
+    Career::StoryQuestController* _storyQuests = nullptr;
     Career::ContractsManager* _contracts = nullptr;
 };
 
