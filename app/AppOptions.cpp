@@ -110,6 +110,7 @@ const std::vector<Flag>& Flags()
         {"--show-ad", "KIND", "ask for a rewarded or interstitial ad after the boot",
          ChoiceFlag{{"rewarded", "interstitial"}, &O::showAd}},
         {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
+        {"--garage-level", "N", "(dev) with --garage: at level N (1 up to its last level)", NumberFlag{1, &O::garageLevel}},
         {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
         {"--open-screen", "NAME", "(dev) open a hub screen once started: map, order, buy-garage, parking or jobs", TextFlag{&O::openScreen}},
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},

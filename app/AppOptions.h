@@ -36,6 +36,7 @@ struct AppOptions {
     std::string showAd;           // "rewarded" or "interstitial": one ad asked for after the boot
     // Development aids for the game flow (see DevGameFlow.h).
     std::string garage;           // own and select this garage at start
+    std::optional<int> garageLevel; // with garage: at this level
     bool acceptJob = false;       // accept the first world-map order once started
     std::string openScreen;       // open a hub screen once started (map, order, buy-garage, parking, jobs)
     bool skipStages = false;      // finish each detailing stage a second after it begins

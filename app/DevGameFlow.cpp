@@ -1,5 +1,7 @@
 #include "app/DevGameFlow.h"
 
+#include "career/garages/GarageInfo.h"
+#include "career/garages/GaragesCollection.h"
 #include "career/garages/OwnedGaragesManager.h"
 #include "career/jobs/GameJob.h"
 #include "career/jobs/GameJobsSystem.h"
@@ -27,6 +29,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/signals/SignalBus.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace App {
 
@@ -68,7 +74,7 @@ private:
     float _elapsed = 0.0f;
 };
 
-void OwnAndSelect(Core::Installers::GameComposition& game, const std::string& garageId)
+void OwnAndSelect(Core::Installers::GameComposition& game, const std::string& garageId, std::optional<int> level)
 {
     Engine::DiContainer* main = game.mainContainer();
     if (!main) return;
@@ -82,8 +88,14 @@ void OwnAndSelect(Core::Installers::GameComposition& game, const std::string& ga
         return;
     }
     garages->SelectedGarageIndex = index;
+    if (level) {
+        const Career::GarageInfo* info = main->Resolve<Career::GaragesCollection>()->Get(garageId);
+        const int last = info ? info->MaxGarageLevel() : *level;
+        (*garages->OwnedGarages)[static_cast<std::size_t>(index)].Level = std::clamp(*level, 1, last);
+    }
     persistent->SetDirty<Persistent::GameState>();
-    Engine::Log::Info("[dev] starting in garage " + garageId);
+    Engine::Log::Info("[dev] starting in garage " + garageId + " at level " +
+                      std::to_string((*garages->OwnedGarages)[static_cast<std::size_t>(index)].Level));
 }
 
 void AcceptFirstOrder(Core::Installers::GameComposition& game)
@@ -161,7 +173,8 @@ void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGame
     if (!options.Any()) return;
     auto* bus = game.projectContainer().Resolve<Engine::SignalBus>();
     if (!options.garage.empty())
-        bus->Subscribe<Core::Signals::InitializeSystemsSignal>([&game, id = options.garage] { OwnAndSelect(game, id); });
+        bus->Subscribe<Core::Signals::InitializeSystemsSignal>(
+            [&game, id = options.garage, level = options.garageLevel] { OwnAndSelect(game, id, level); });
     if (options.acceptJob) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { AcceptFirstOrder(game); });
     if (!options.openScreen.empty())
         bus->Subscribe<Core::Signals::AppInitializedSignal>([&game, name = options.openScreen] { OpenScreen(game, name); });

@@ -1,10 +1,12 @@
 #pragma once
 // Developer aids for the game flow while the screens that drive it are not there:
-// `--garage ID` owns and selects that garage before the first garage load, `--accept-job`
+// `--garage ID` owns and selects that garage before the first garage load (at the level of
+// `--garage-level N` when given), `--accept-job`
 // accepts the first world-map order through the facade once the start-up has ended, and
 // `--skip-stages` finishes each detailing stage a second after it begins and takes the free
 // delivery of the finished job, and `--open-screen NAME` opens a hub screen once started (for a
 // look at it: the parking gets a delivery running, the order popup the map's first order).
+#include <optional>
 #include <string>
 
 namespace Core::Installers {
@@ -15,6 +17,7 @@ namespace App {
 
 struct DevGameFlowOptions {
     std::string garage;
+    std::optional<int> garageLevel;
     bool acceptJob = false;
     bool skipStages = false;
     std::string openScreen;

@@ -7,6 +7,7 @@
 #include "career/garages/NextCameraViewChecker.h"
 #include "career/garages/UnderCarFoamEmitterController.h"
 #include "career/garages/WetGroundController.h"
+#include "content/garages/GarageDecorations.h"
 #include "content/garages/GarageKit.h"
 #include "content/garages/GarageRoom.h"
 #include "core/AppConstants.h"
@@ -246,7 +247,9 @@ void RegisterGarageScenes(Engine::AssetCatalogue& catalogue)
 void BuildGarageScene(const Career::GarageInfo& garage)
 {
     Engine::GameObject* root = Engine::GameObject::Create("Garage_" + garage.Id);
-    BuildGarageRoom(GarageStyle::For(garage.Id), root->transform());
+    const GarageStyle style = GarageStyle::For(garage.Id);
+    BuildGarageRoom(style, root->transform());
+    BuildGarageDecorations(style, root->transform());
     std::shared_ptr<Career::GarageSceneData> data = BuildSceneData(root->transform());
 
     // Measures foam in the view while a stage switches it on.
