@@ -2,7 +2,7 @@
 // One preview request as its requester sees it: poll Completed, then read Result. Completed
 // without a Result means it was released before it arrived, or that it failed (Failed).
 #include "engine/render/Texture2D.h"
-#include "ui/gameplay/PreviewSpecification.h"
+#include "ui/gameplay/PreviewOrder.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class ManagedRoutine;
 namespace UI {
 
 struct PreviewGenerationHandle {
-    PreviewSpecification Specification;
+    PreviewOrder Order;
     bool Completed = false;
     bool Failed = false;
     std::shared_ptr<Engine::Texture2D> Result;

@@ -12,11 +12,11 @@ namespace UI {
 
 std::string PreviewGenerator::CachePath() { return PreviewsStorageCache::Path(); }
 
-std::shared_ptr<PreviewGenerationHandle> PreviewGenerator::Generate(const PreviewSpecification& specification)
+std::shared_ptr<PreviewGenerationHandle> PreviewGenerator::Generate(const PreviewOrder& order)
 {
     auto handle = std::make_shared<PreviewGenerationHandle>();
-    handle->Specification = specification;
-    const std::string id = specification.CombinedId();
+    handle->Order = order;
+    const std::string id = order.CombinedId();
     if (auto it = _managedTextures.find(id); it != _managedTextures.end()) {
         Engine::Log::Info("Increase texture " + id + ", count: " + std::to_string(it->second.Count));
         ++it->second.Count;
@@ -37,7 +37,7 @@ void PreviewGenerator::Leave(std::vector<std::shared_ptr<PreviewGenerationHandle
 
 Engine::Routine PreviewGenerator::Co_Generate(std::shared_ptr<PreviewGenerationHandle> handle)
 {
-    const std::string id = handle->Specification.CombinedId();
+    const std::string id = handle->Order.CombinedId();
     if (auto it = _managedTextures.find(id); it != _managedTextures.end() && it->second.Texture) {
         handle->Result = it->second.Texture;
         handle->Completed = true;
@@ -73,9 +73,9 @@ void PreviewGenerator::Update()
 
 void PreviewGenerator::HandleRendered(const std::shared_ptr<PreviewGenerationHandle>& handle)
 {
-    const std::string id = handle->Specification.CombinedId();
+    const std::string id = handle->Order.CombinedId();
     if (handle->Completed && handle->Result) {
-        if (!handle->Specification.DisableCaching) PreviewsStorageCache::Save(id, *handle->Result);
+        if (!handle->Order.DisableCaching) PreviewsStorageCache::Save(id, *handle->Result);
         if (auto it = _managedTextures.find(id); it != _managedTextures.end()) {
             it->second.Texture = handle->Result;
             return;
@@ -93,12 +93,12 @@ void PreviewGenerator::Release(const std::string& combinedId)
     it->second.Texture.reset();
     for (size_t i = _activeHandles.size(); i-- > 0;) {
         std::shared_ptr<PreviewGenerationHandle> handle = _activeHandles[i];
-        if (handle->Specification.CombinedId() != combinedId) continue;
+        if (handle->Order.CombinedId() != combinedId) continue;
         handle->Completed = true;
         _activeHandles.erase(_activeHandles.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (size_t i = _queue.size(); i-- > 0;) {
-        if (_queue[i]->Specification.CombinedId() != combinedId) continue;
+        if (_queue[i]->Order.CombinedId() != combinedId) continue;
         _queue[i]->Completed = true;
         _queue.erase(_queue.begin() + static_cast<std::ptrdiff_t>(i));
     }

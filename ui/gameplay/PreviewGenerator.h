@@ -28,7 +28,7 @@ public:
 
     static std::string CachePath();
 
-    std::shared_ptr<PreviewGenerationHandle> Generate(const PreviewSpecification& specification);
+    std::shared_ptr<PreviewGenerationHandle> Generate(const PreviewOrder& order);
     // Gives one request back; at the last one the picture goes and pending requests of the id
     // complete empty.
     void Release(const std::string& combinedId);

@@ -41,14 +41,14 @@ void PreviewGeneratorController::Generate(std::shared_ptr<PreviewGenerationHandl
 Engine::Routine PreviewGeneratorController::Co_Render(std::shared_ptr<PreviewGenerationHandle> handle, CompletionCallback onCompleted)
 {
     _isBusy = true;
-    const PreviewSpecification& spec = handle->Specification;
+    const PreviewOrder& order = handle->Order;
     Engine::Assets& assets = Engine::Assets::Of(*world());
-    Engine::AssetHandle<Engine::GameObject> instance = assets.InstantiateAsync(spec.Asset, transform());
+    Engine::AssetHandle<Engine::GameObject> instance = assets.InstantiateAsync(order.Asset, transform());
     Engine::WaitUntilOrSeconds arrived([instance] { return instance.IsDone(); }, InstantiateTimeoutSeconds);
     co_await arrived;
     Engine::GameObject* object = instance.Result();
     if (!object) {
-        Engine::Log::Error("Couldn't render the preview " + spec.CombinedId() + ": its asset " + spec.Asset +
+        Engine::Log::Error("Couldn't render the preview " + order.CombinedId() + ": its asset " + order.Asset +
                            (arrived.TimedOut() ? " did not arrive in time" : " failed to load"));
         assets.Release(instance);
         handle->Completed = true;
@@ -59,13 +59,13 @@ Engine::Routine PreviewGeneratorController::Co_Render(std::shared_ptr<PreviewGen
     }
     object->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
     Utils::SceneObjectUtils::SetLayer(*object, _layerIndex);
-    if (spec.PreviewObjectProcessor) spec.PreviewObjectProcessor->Process(*object);
+    if (order.PreviewObjectProcessor) order.PreviewObjectProcessor->Process(*object);
     auto* render = world()->GetSystem<Engine::RenderSystem>();
     std::shared_ptr<Engine::RenderTexture> target =
-        render ? render->temporaryTargets().GetTemporary(spec.Width, spec.Height) : std::make_shared<Engine::RenderTexture>(spec.Width, spec.Height);
+        render ? render->temporaryTargets().GetTemporary(order.Width, order.Height) : std::make_shared<Engine::RenderTexture>(order.Width, order.Height);
     if (_camera) {
         _camera->SetTargetTexture(target);
-        PlaceCamera(*object->transform(), spec.CameraSettings);
+        PlaceCamera(*object->transform(), order.CameraSettings);
         if (_light) _light->transform()->SetForward(_camera->transform()->forward());
     }
     co_await Engine::NextFrame();
@@ -79,11 +79,11 @@ Engine::Routine PreviewGeneratorController::Co_Render(std::shared_ptr<PreviewGen
     }
     co_await Engine::NextFrame();
 
-    auto texture = std::make_shared<Engine::Texture2D>(spec.Width, spec.Height);
-    texture->SetName(spec.CombinedId());
+    auto texture = std::make_shared<Engine::Texture2D>(order.Width, order.Height);
+    texture->SetName(order.CombinedId());
     texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-    if (!render || !render->renderer().ReadPixels(target.get(), 0, 0, spec.Width, spec.Height, *texture))
-        Engine::Log::Error("Couldn't read back the preview " + spec.CombinedId());
+    if (!render || !render->renderer().ReadPixels(target.get(), 0, 0, order.Width, order.Height, *texture))
+        Engine::Log::Error("Couldn't read back the preview " + order.CombinedId());
     texture->Apply();
     if (render) render->temporaryTargets().ReleaseTemporary(target);
     if (!handle->Completed) {

@@ -15,15 +15,15 @@ void ToolSkinPreviewsManager::Inject(Engine::DiContainer& container)
     _toolsSkinsRegistry = container.Resolve<Detailing::Tools::ToolsSkinsRegistry>();
 }
 
-PreviewSpecification ToolSkinPreviewsManager::SpecificationOf(const Detailing::Tools::ToolSkinDefinition& skin)
+PreviewOrder ToolSkinPreviewsManager::OrderOf(const Detailing::Tools::ToolSkinDefinition& skin)
 {
-    PreviewSpecification spec;
-    spec.Id = "tool_" + skin.Id;
-    spec.Width = Size;
-    spec.Height = Size;
-    spec.Asset = skin.VisualsAsset;
-    spec.DisableCaching = false;
-    return spec;
+    PreviewOrder order;
+    order.Id = "tool_" + skin.Id;
+    order.Width = Size;
+    order.Height = Size;
+    order.Asset = skin.VisualsAsset;
+    order.DisableCaching = false;
+    return order;
 }
 
 void ToolSkinPreviewsManager::Get(const std::string& skinId, Callback callback)
@@ -42,12 +42,12 @@ void ToolSkinPreviewsManager::Get(const std::string& skinId, Callback callback)
         if (callback) callback(white);
         return;
     }
-    PreviewRequest::Deliver(*_previewGenerator, _previewGenerator->Generate(SpecificationOf(*skin)), std::move(callback));
+    PreviewRequest::Deliver(*_previewGenerator, _previewGenerator->Generate(OrderOf(*skin)), std::move(callback));
 }
 
 void ToolSkinPreviewsManager::Release(const std::string& skinId)
 {
-    _previewGenerator->Release(PreviewSpecification::GenerateId("tool_" + skinId, Size, Size));
+    _previewGenerator->Release(PreviewOrder::GenerateId("tool_" + skinId, Size, Size));
 }
 
 } // namespace UI

@@ -3,7 +3,7 @@
 // back on Release. The pictures go through the disk cache.
 #include "engine/di/Injectable.h"
 #include "engine/render/Texture2D.h"
-#include "ui/gameplay/PreviewSpecification.h"
+#include "ui/gameplay/PreviewOrder.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ public:
         _toolsSkinsRegistry = registry;
     }
 
-    static PreviewSpecification SpecificationOf(const Detailing::Tools::ToolSkinDefinition& skin);
+    static PreviewOrder OrderOf(const Detailing::Tools::ToolSkinDefinition& skin);
     // An unknown skin is answered at once with a plain white picture (logged).
     void Get(const std::string& skinId, Callback callback);
     void Release(const std::string& skinId);

@@ -2,7 +2,7 @@
 // Fits a tuning part's model for its preview: its own placement and the paint colour of the
 // car being tuned, read when the part is drawn.
 #include "engine/core/Color.h"
-#include "ui/gameplay/PreviewSpecification.h"
+#include "ui/gameplay/PreviewOrder.h"
 
 namespace UI {
 

@@ -35,22 +35,22 @@ const PreviewCameraSettings& TuningPartsPreviewsManager::CameraSettingsOf(Cars::
 
 void TuningPartsPreviewsManager::SetPaintColor(const Engine::Color& color) { _tuningPartPreviewProcessor->PaintColor = color; }
 
-PreviewSpecification TuningPartsPreviewsManager::SpecificationOf(const Cars::Tuning::CarPartDescription& part) const
+PreviewOrder TuningPartsPreviewsManager::OrderOf(const Cars::Tuning::CarPartDescription& part) const
 {
-    PreviewSpecification spec;
-    spec.Id = "carpart_" + part.PartId;
-    spec.Width = Size;
-    spec.Height = Size;
+    PreviewOrder order;
+    order.Id = "carpart_" + part.PartId;
+    order.Width = Size;
+    order.Height = Size;
     for (const Cars::Tuning::CarPartAssetInfo& asset : part.Assets)
         if (!asset.AssetReference.empty()) {
-            spec.Asset = asset.AssetReference;
+            order.Asset = asset.AssetReference;
             break;
         }
-    spec.DisableCaching = true;
-    spec.PreviewObjectProcessor = _tuningPartPreviewProcessor;
+    order.DisableCaching = true;
+    order.PreviewObjectProcessor = _tuningPartPreviewProcessor;
     auto own = part.OverridePreviewSettings ? _cameraAssets.find(part.PreviewCameraSettings) : _cameraAssets.end();
-    spec.CameraSettings = own != _cameraAssets.end() ? own->second : CameraSettingsOf(part.Category);
-    return spec;
+    order.CameraSettings = own != _cameraAssets.end() ? own->second : CameraSettingsOf(part.Category);
+    return order;
 }
 
 void TuningPartsPreviewsManager::Get(const std::string& partId, Callback callback)
@@ -60,12 +60,12 @@ void TuningPartsPreviewsManager::Get(const std::string& partId, Callback callbac
         Engine::Log::Error("Couldn't find part with given id: " + partId);
         return;
     }
-    PreviewRequest::Deliver(*_previewGenerator, _previewGenerator->Generate(SpecificationOf(*part)), std::move(callback));
+    PreviewRequest::Deliver(*_previewGenerator, _previewGenerator->Generate(OrderOf(*part)), std::move(callback));
 }
 
 void TuningPartsPreviewsManager::Release(const std::string& partId)
 {
-    _previewGenerator->Release(PreviewSpecification::GenerateId("carpart_" + partId, Size, Size));
+    _previewGenerator->Release(PreviewOrder::GenerateId("carpart_" + partId, Size, Size));
 }
 
 } // namespace UI

@@ -6,7 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/di/Injectable.h"
 #include "engine/render/Texture2D.h"
-#include "ui/gameplay/PreviewSpecification.h"
+#include "ui/gameplay/PreviewOrder.h"
 
 #include <array>
 #include <functional>
@@ -44,7 +44,7 @@ public:
     void SetPaintColor(const Engine::Color& color);
     // Throws ArgumentOutOfRangeException("category") outside the eleven categories.
     const PreviewCameraSettings& CameraSettingsOf(Cars::Tuning::ECarPartCategory category) const;
-    PreviewSpecification SpecificationOf(const Cars::Tuning::CarPartDescription& part) const;
+    PreviewOrder OrderOf(const Cars::Tuning::CarPartDescription& part) const;
     // An unknown part is logged and never answered.
     void Get(const std::string& partId, Callback callback);
     void Release(const std::string& partId);

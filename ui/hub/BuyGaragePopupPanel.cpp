@@ -113,15 +113,15 @@ void BuyGaragePopupPanel::StartSkinPreview(const std::string& toolSkinId)
 Engine::Routine BuyGaragePopupPanel::Co_SkinPreview(std::string toolSkinId)
 {
     const Detailing::Tools::ToolSkinDefinition* skin = _toolsSkinsRegistry->TryGet(toolSkinId);
-    PreviewSpecification spec;
-    spec.Id = "tool_" + skin->Id;
-    spec.Width = PreviewSize;
-    spec.Height = PreviewSize;
-    spec.Asset = skin->VisualsAsset;
+    PreviewOrder order;
+    order.Id = "tool_" + skin->Id;
+    order.Width = PreviewSize;
+    order.Height = PreviewSize;
+    order.Asset = skin->VisualsAsset;
     // The previous picture goes back before the next one is held.
     ReleasePreview();
-    _previewId = spec.CombinedId();
-    std::shared_ptr<PreviewGenerationHandle> handle = _previewGenerator->Generate(spec);
+    _previewId = order.CombinedId();
+    std::shared_ptr<PreviewGenerationHandle> handle = _previewGenerator->Generate(order);
     Engine::WaitUntil arrived([handle] { return handle->Completed; });
     co_await arrived;
     if (!handle->Result || !_parts.ToolskinPreview) co_return;

@@ -23,7 +23,7 @@ namespace {
 
 using UI::PreviewGenerationHandle;
 using UI::PreviewGenerator;
-using UI::PreviewSpecification;
+using UI::PreviewOrder;
 
 Engine::GameObject* BuildCube(Engine::Transform* parent)
 {
@@ -52,13 +52,13 @@ protected:
         generator = Create("PreviewGenerator")->AddComponent<PreviewGenerator>();
     }
 
-    static PreviewSpecification Spec(const std::string& id, const std::string& asset = "test/cube", bool disableCaching = false)
+    static PreviewOrder Order(const std::string& id, const std::string& asset = "test/cube", bool disableCaching = false)
     {
-        PreviewSpecification spec;
-        spec.Id = id;
-        spec.Asset = asset;
-        spec.DisableCaching = disableCaching;
-        return spec;
+        PreviewOrder order;
+        order.Id = id;
+        order.Asset = asset;
+        order.DisableCaching = disableCaching;
+        return order;
     }
 
     // Until the handle is answered and the generator has taken the picture (one frame later).
@@ -74,13 +74,13 @@ protected:
 
 TEST_F(PreviewGeneratorTest, ARenderedPictureIsSharedFromMemoryAndGoesAtTheLastRelease)
 {
-    auto first = generator->Generate(Spec("tool_a"));
+    auto first = generator->Generate(Order("tool_a"));
     EXPECT_FALSE(first->Completed) << "neither in memory nor on disk: it is drawn";
     ASSERT_TRUE(RunUntilDone(first));
     ASSERT_NE(first->Result, nullptr);
     EXPECT_EQ(first->Result->name(), "tool_a_256x256");
 
-    auto second = generator->Generate(Spec("tool_a"));
+    auto second = generator->Generate(Order("tool_a"));
     EXPECT_TRUE(second->Completed) << "a memory hit completes inside Generate";
     EXPECT_EQ(second->Result, first->Result);
     EXPECT_EQ(generator->Count("tool_a_256x256"), 2);
@@ -98,18 +98,18 @@ TEST_F(PreviewGeneratorTest, ARenderedPictureIsSharedFromMemoryAndGoesAtTheLastR
 
 TEST_F(PreviewGeneratorTest, TheDiskCacheServesLaterRequestsUnlessCachingIsOffAndPurgeEmptiesIt)
 {
-    auto drawn = generator->Generate(Spec("tool_b"));
+    auto drawn = generator->Generate(Order("tool_b"));
     ASSERT_TRUE(RunUntilDone(drawn));
     generator->Release("tool_b_256x256");
     EXPECT_TRUE(Engine::File::Exists(UI::PreviewsStorageCache::FilePath("tool_b_256x256")));
     EXPECT_TRUE(Engine::File::ListFiles(UI::PreviewsStorageCache::Path()).size() == 1) << "no temporary file is left beside it";
 
-    auto cached = generator->Generate(Spec("tool_b"));
+    auto cached = generator->Generate(Order("tool_b"));
     EXPECT_TRUE(cached->Completed) << "read from disk inside Generate";
     ASSERT_NE(cached->Result, nullptr);
     EXPECT_EQ(cached->Result->width(), 256);
 
-    auto part = generator->Generate(Spec("carpart_c", "test/cube", true));
+    auto part = generator->Generate(Order("carpart_c", "test/cube", true));
     ASSERT_TRUE(RunUntilDone(part));
     EXPECT_FALSE(Engine::File::Exists(UI::PreviewsStorageCache::FilePath("carpart_c_256x256")));
 
@@ -123,7 +123,7 @@ TEST_F(PreviewGeneratorTest, ACorruptCachedPictureIsDeletedAndDrawnAgain)
     Engine::File::CreateDirectory(UI::PreviewsStorageCache::Path());
     const std::string path = UI::PreviewsStorageCache::FilePath("tool_d_256x256");
     Engine::File::WriteAllTextAtomic(path, "not a png");
-    auto handle = generator->Generate(Spec("tool_d"));
+    auto handle = generator->Generate(Order("tool_d"));
     EXPECT_FALSE(handle->Completed);
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "The cached preview tool_d_256x256 does not decode; it is deleted and drawn again"));
     ASSERT_TRUE(RunUntilDone(handle));
@@ -133,8 +133,8 @@ TEST_F(PreviewGeneratorTest, ACorruptCachedPictureIsDeletedAndDrawnAgain)
 
 TEST_F(PreviewGeneratorTest, ReleasingWhileQueuedOrWhileDrawnGivesNoPicture)
 {
-    auto drawnFirst = generator->Generate(Spec("tool_e"));
-    auto queued = generator->Generate(Spec("tool_f"));
+    auto drawnFirst = generator->Generate(Order("tool_e"));
+    auto queued = generator->Generate(Order("tool_f"));
     EXPECT_EQ(generator->QueueSize(), 2u);
     generator->Release("tool_f_256x256");
     EXPECT_TRUE(queued->Completed);
@@ -153,8 +153,8 @@ TEST_F(PreviewGeneratorTest, ReleasingWhileQueuedOrWhileDrawnGivesNoPicture)
 
 TEST_F(PreviewGeneratorTest, AnAssetThatNeverComesFailsAndTheRequestsBehindItAreServed)
 {
-    auto missing = generator->Generate(Spec("tool_missing", "no/such/asset"));
-    auto next = generator->Generate(Spec("tool_g"));
+    auto missing = generator->Generate(Order("tool_missing", "no/such/asset"));
+    auto next = generator->Generate(Order("tool_g"));
     ASSERT_TRUE(RunUntilDone(next));
     EXPECT_TRUE(missing->Completed);
     EXPECT_TRUE(missing->Failed);
@@ -168,7 +168,7 @@ TEST_F(PreviewGeneratorTest, ReleasingANullTextureIsLoggedAndPrintListsWhatIsHel
 {
     generator->Release(std::shared_ptr<Engine::Texture2D>());
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Cannot release null texture"));
-    generator->Generate(Spec("tool_h"));
+    generator->Generate(Order("tool_h"));
     EXPECT_EQ(generator->Print(), "tool_h_256x256: texture False count: 1");
 }
 

@@ -31,7 +31,7 @@ public:
     virtual void Process(Engine::GameObject& instance) = 0;
 };
 
-struct PreviewSpecification {
+struct PreviewOrder {
     std::string Id; // with its kind prefix: "tool_" + skin id, "carpart_" + part id
     int Width = 256;
     int Height = 256;
