@@ -1,5 +1,8 @@
 #include "app/AutoPlayer.h"
 
+#include "app/autoplay/AutoPlayTouches.h"
+#include "app/autoplay/StageMoves.h"
+
 #include "career/levels/LevelSystem.h"
 #include "career/wallet/IWalletService.h"
 #include "core/installers/GameComposition.h"
@@ -11,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/io/Device.h"
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -25,15 +27,6 @@ namespace {
 constexpr const char* DetailingState = "DetailingAppState";
 constexpr const char* JobCompletedState = "JobCompletedAppState";
 
-// A sweep paints the screen below the detailing bars, edge to edge, row by row in alternating
-// directions; rows at the height of the view arrows keep clear of them.
-constexpr int SweepRows = 12;
-constexpr double SweepRowSeconds = 0.45;
-constexpr double SweepGapSeconds = 0.06;
-constexpr float SweepLow = 0.06f, SweepHigh = 0.76f;
-constexpr float SweepEdge = 0.02f, ArrowsEdge = 0.16f, ArrowsLow = 0.43f, ArrowsHigh = 0.57f;
-// A stage whose progress has not moved for this long gets other touches: the next view, a hold.
-constexpr double StageIdleSeconds = 20.0;
 // Time for a screen to react to a tap before the next look.
 constexpr double SettleSeconds = 0.4;
 constexpr int FutileTaps = 3;
@@ -54,6 +47,7 @@ AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComp
     player->_game = &game;
     player->_options = std::move(options);
     player->_script = &Engine::InputScript::AddTo(world);
+    player->_stageMoves = Autoplay::MakeStageMoves();
     if (!player->_options.shotsDir.empty()) std::filesystem::create_directories(player->_options.shotsDir);
     Print(Engine::Format("autoplay: playing {0} job(s)", player->_options.jobs));
     return *player;
@@ -123,7 +117,7 @@ void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vect
     if (_stage && stage) {
         if (stage->Progress > _bestProgress + 0.002f) {
             _bestProgress = stage->Progress;
-            _stuckMoves = 0;
+            _idleMoves = 0;
             Progressed();
         }
         if (!_shotMiddle && stage->Progress >= 0.5f) {
@@ -174,7 +168,14 @@ void AutoPlayer::OnStageChanged(Stage* stage)
     _stageStartedAt = Now();
     _bestProgress = stage->Progress;
     _shotMiddle = _shotEnd = false;
-    _sweeps = _stuckMoves = 0;
+    _movesMade = _idleMoves = 0;
+    _moves = nullptr;
+    for (const auto& moves : _stageMoves)
+        if (moves->Plays(*stage)) {
+            _moves = moves.get();
+            break;
+        }
+    if (_moves) _moves->Begin(*stage);
     Progressed();
     Shot("start");
 }
@@ -182,8 +183,8 @@ void AutoPlayer::OnStageChanged(Stage* stage)
 void AutoPlayer::EndStage()
 {
     if (!_shotEnd) Shot("end");
-    Print(Engine::Format("autoplay: job {0} stage {1} {2} done in {3} s ({4} sweeps)", _jobsDone + 1, _jobStages, _stageName,
-                         static_cast<int>(Now() - _stageStartedAt), _sweeps));
+    Print(Engine::Format("autoplay: job {0} stage {1} {2} done in {3} s ({4} moves)", _jobsDone + 1, _jobStages, _stageName,
+                         static_cast<int>(Now() - _stageStartedAt), _movesMade));
 }
 
 void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons)
@@ -226,15 +227,17 @@ void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& butt
         Tap(*proceed);
         return;
     }
-    // Progress stalled: look at the car from the next side, or try a press-and-hold.
-    if (Now() - _lastProgressAt > StageIdleSeconds * (_stuckMoves + 1)) {
-        ++_stuckMoves;
-        if (_stuckMoves % 2 == 1 && TapFirst(buttons, {"NextButton"})) return;
-        Hold(3.0);
+    if (!_moves) return;
+    Autoplay::AutoPlayTouches touches(*_script, Now());
+    Autoplay::StageMoveContext context{*world(), stage, buttons, touches, Now() - _lastProgressAt, _idleMoves};
+    _moves->Move(context);
+    _idleMoves = context.IdleMoves;
+    if (touches.Empty()) {
+        _nextActionAt = Now() + SettleSeconds;
         return;
     }
-    (void)stage;
-    Sweep();
+    ++_movesMade;
+    _nextActionAt = touches.EndsAt();
 }
 
 bool AutoPlayer::TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names)
@@ -263,38 +266,6 @@ void AutoPlayer::Tap(const TappableButton& button)
     const double at = Now();
     _script->Tap(at, button.Center);
     _nextActionAt = at + SettleSeconds;
-}
-
-void AutoPlayer::Sweep()
-{
-    const float width = static_cast<float>(Engine::Device::screenWidth());
-    const float height = static_cast<float>(Engine::Device::screenHeight());
-    // Every other sweep runs between the last one's rows.
-    const float offset = (_sweeps % 2 == 0 ? 0.0f : 0.5f) / static_cast<float>(SweepRows - 1);
-    double at = Now();
-    for (int row = 0; row < SweepRows; ++row) {
-        const float t = std::min(1.0f, static_cast<float>(row) / static_cast<float>(SweepRows - 1) + offset);
-        const float share = SweepLow + (SweepHigh - SweepLow) * t;
-        const float edge = share >= ArrowsLow && share <= ArrowsHigh ? ArrowsEdge : SweepEdge;
-        const float y = height * share;
-        Engine::Vector2 from(width * edge, y), to(width * (1.0f - edge), y);
-        if (row % 2 == 1) std::swap(from, to);
-        _script->Drag(from, to, at, SweepRowSeconds);
-        at += SweepRowSeconds + SweepGapSeconds;
-    }
-    ++_sweeps;
-    _nextActionAt = at;
-}
-
-void AutoPlayer::Hold(double seconds)
-{
-    const float width = static_cast<float>(Engine::Device::screenWidth());
-    const float height = static_cast<float>(Engine::Device::screenHeight());
-    const Engine::Vector2 centre(width * 0.5f, height * 0.5f);
-    const double at = Now();
-    _script->TouchAt(at, 0, Engine::TouchPhase::Began, centre);
-    _script->TouchAt(at + seconds, 0, Engine::TouchPhase::Ended, centre);
-    _nextActionAt = at + seconds + SettleSeconds;
 }
 
 void AutoPlayer::Shot(const std::string& moment)

@@ -6,9 +6,11 @@
 // moves for StuckSeconds, a stage runs past StageLimitSeconds, or an unexpected error is logged.
 #include "app/AutoPlayButtons.h"
 #include "app/AutoPlayErrorWatch.h"
+#include "app/autoplay/IStageMoves.h"
 #include "engine/core/Component.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,8 +75,6 @@ private:
     void PlayStage(Stage& stage, const std::vector<TappableButton>& buttons);
     bool TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names);
     void Tap(const TappableButton& button);
-    void Sweep();
-    void Hold(double seconds);
     void Shot(const std::string& moment);
     void Fail(const std::string& why);
     void Progressed() { _lastProgressAt = Now(); }
@@ -83,6 +83,7 @@ private:
     AutoPlayOptions _options;
     Engine::InputScript* _script = nullptr;
     AutoPlayErrorWatch _errors;
+    std::vector<std::unique_ptr<Autoplay::IStageMoves>> _stageMoves;
 
     int _jobsDone = 0;
     std::optional<std::string> _failure;
@@ -110,8 +111,9 @@ private:
     float _bestProgress = 0.0f;
     bool _shotMiddle = false;
     bool _shotEnd = false;
-    int _sweeps = 0;
-    int _stuckMoves = 0;
+    Autoplay::IStageMoves* _moves = nullptr; // one of _stageMoves
+    int _movesMade = 0;
+    int _idleMoves = 0;
 };
 
 } // namespace App
