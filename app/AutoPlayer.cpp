@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -26,10 +27,16 @@ namespace {
 
 constexpr const char* DetailingState = "DetailingAppState";
 constexpr const char* JobCompletedState = "JobCompletedAppState";
+constexpr const char* HubState = "MainAppState";
 
 // Time for a screen to react to a tap before the next look.
 constexpr double SettleSeconds = 0.4;
 constexpr int FutileTaps = 3;
+
+double WallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void Print(const std::string& line)
 {
@@ -48,6 +55,7 @@ AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComp
     player->_options = std::move(options);
     player->_script = &Engine::InputScript::AddTo(world);
     player->_stageMoves = Autoplay::MakeStageMoves();
+    player->_installedAtWall = WallSeconds();
     if (!player->_options.shotsDir.empty()) std::filesystem::create_directories(player->_options.shotsDir);
     Print(Engine::Format("autoplay: playing {0} job(s)", player->_options.jobs));
     return *player;
@@ -115,6 +123,8 @@ void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vect
     }
     if (stage != _stage) OnStageChanged(stage);
     if (_stage && stage) {
+        const Engine::World::FrameCost& cost = world()->lastFrameCost();
+        _stageFrames.Add(cost.WorkMs, cost.RenderMs);
         if (stage->Progress > _bestProgress + 0.002f) {
             _bestProgress = stage->Progress;
             _idleMoves = 0;
@@ -136,6 +146,10 @@ void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vect
 
 void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
 {
+    if (to == HubState && !_hubSeen) {
+        _hubSeen = true;
+        Print(Engine::Format("autoplay: at the hub {0} ms after the start", static_cast<int>((WallSeconds() - _installedAtWall) * 1000.0)));
+    }
     if (to == DetailingState) {
         _jobStartedAt = Now();
         _jobStages = 0;
@@ -148,9 +162,10 @@ void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
         const auto end = ReadPayouts();
         const Payouts start = _jobStartPayouts.value_or(Payouts{});
         const Payouts after = end.value_or(start);
-        Print(Engine::Format("autoplay: job {0} done in {1} s: {2} stages, gold {3:+d}, premium {4:+d}, experience {5:+d}, level {6}",
+        Print(Engine::Format("autoplay: job {0} done in {1} s: {2} stages, gold {3:+d}, premium {4:+d}, experience {5:+d}, level {6}; peak memory {7:.0f} MB",
                              _jobsDone, static_cast<int>(Now() - _jobStartedAt), _jobStages, after.Gold - start.Gold,
-                             after.Premium - start.Premium, after.Experience - start.Experience, after.Level));
+                             after.Premium - start.Premium, after.Experience - start.Experience, after.Level,
+                             Autoplay::PeakResidentMegabytes()));
         if (Finished()) {
             Print(Summary());
             world()->RequestQuit();
@@ -169,6 +184,7 @@ void AutoPlayer::OnStageChanged(Stage* stage)
     _bestProgress = stage->Progress;
     _shotMiddle = _shotEnd = false;
     _movesMade = _idleMoves = 0;
+    _stageFrames.Clear();
     _moves = nullptr;
     for (const auto& moves : _stageMoves)
         if (moves->Plays(*stage)) {
@@ -183,8 +199,8 @@ void AutoPlayer::OnStageChanged(Stage* stage)
 void AutoPlayer::EndStage()
 {
     if (!_shotEnd) Shot("end");
-    Print(Engine::Format("autoplay: job {0} stage {1} {2} done in {3} s ({4} moves)", _jobsDone + 1, _jobStages, _stageName,
-                         static_cast<int>(Now() - _stageStartedAt), _movesMade));
+    Print(Engine::Format("autoplay: job {0} stage {1} {2} done in {3} s ({4} moves); frames: {5}", _jobsDone + 1, _jobStages,
+                         _stageName, static_cast<int>(Now() - _stageStartedAt), _movesMade, _stageFrames.Describe()));
 }
 
 void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons)

@@ -6,6 +6,7 @@
 // moves for StuckSeconds, a stage runs past StageLimitSeconds, or an unexpected error is logged.
 #include "app/AutoPlayButtons.h"
 #include "app/AutoPlayErrorWatch.h"
+#include "app/autoplay/FrameCosts.h"
 #include "app/autoplay/IStageMoves.h"
 #include "engine/core/Component.h"
 
@@ -96,6 +97,9 @@ private:
     // next choice (an order whose ad does not show, say).
     std::map<std::string, int> _turns;
     std::map<std::string, int> _futileTaps;
+    // Wall clock from the install (just before the boot scene) to the first hub frame.
+    double _installedAtWall = 0.0;
+    bool _hubSeen = false;
     bool _visitParking = false;
     bool _inParking = false;
 
@@ -113,6 +117,7 @@ private:
     bool _shotEnd = false;
     Autoplay::IStageMoves* _moves = nullptr; // one of _stageMoves
     int _movesMade = 0;
+    Autoplay::FrameCosts _stageFrames;
     int _idleMoves = 0;
 };
 

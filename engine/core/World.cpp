@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <unordered_set>
 
@@ -226,6 +227,8 @@ void World::Tick(float unscaledDelta)
     _time.time += _time.deltaTime;
     _time.realtimeSinceStartup += unscaledDelta;
     ++_time.frameCount;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point frameStart = Clock::now();
 
     // Components enabled from here on, by input handlers and HTTP completions too, start next frame.
     const std::vector<Ref<Component>> starting = TakePendingStarts();
@@ -243,7 +246,9 @@ void World::Tick(float unscaledDelta)
     RunUpdates(true);
     RunSystems(&IWorldSystem::OnAfterLateUpdate);
     // 7. render
+    const Clock::time_point renderStart = Clock::now();
     RunSystems(&IWorldSystem::OnRender);
+    const Clock::time_point renderEnd = Clock::now();
     // 8. end of frame
     _inEndOfFrame = true;
     _routines.ResumeAtEndOfFrame();
@@ -251,6 +256,8 @@ void World::Tick(float unscaledDelta)
     RunSystems(&IWorldSystem::OnEndOfFrame);
     FlushDestroys();
     _inEndOfFrame = false;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    _lastFrameCost = {ms(renderStart - frameStart) + ms(Clock::now() - renderEnd), ms(renderEnd - renderStart)};
 
     g_current = previous ? previous : this;
 }

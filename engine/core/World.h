@@ -51,6 +51,12 @@ public:
     void SetFixedStep(float seconds) { _fixedStep = seconds; }
     float fixedStep() const { return _fixedStep; }
     const FrameTime& time() const { return _time; }
+    // Wall-clock cost of the last whole frame: its game work (input to layout) and its drawing.
+    struct FrameCost {
+        double WorkMs = 0.0;
+        double RenderMs = 0.0;
+    };
+    const FrameCost& lastFrameCost() const { return _lastFrameCost; }
     void SetTimeScale(float scale) { _time.timeScale = scale; }
     bool isInEndOfFrame() const { return _inEndOfFrame; }
 
@@ -128,6 +134,7 @@ private:
     int _nextSceneId = 1;
 
     FrameTime _time;
+    FrameCost _lastFrameCost;
     float _fixedStep = 1.0f / 60.0f;
     bool _inEndOfFrame = false;
     bool _quitRequested = false;
