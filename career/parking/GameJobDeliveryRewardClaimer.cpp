@@ -4,7 +4,9 @@
 #include "career/jobs/GameJobRewardsResolver.h"
 #include "career/parking/GameJobDeliverySettings.h"
 #include "career/wallet/IWalletService.h"
+#include "core/ui/UIManager.h"
 #include "engine/di/DiContainer.h"
+#include "ui/hub/JobCompletedDeliveryPopupPanel.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,8 +15,9 @@ namespace Career {
 
 void GameJobDeliveryRewardClaimer::Inject(Engine::DiContainer& container)
 {
-    // The delivery popup joins when the hub screens are built.
-    Construct(*container.Resolve<GameJobRewardsResolver>(), *container.Resolve<IWalletService>(), {});
+    // Without the game's UI (a test's scene) the gold is paid and nothing is shown.
+    Construct(*container.Resolve<GameJobRewardsResolver>(), *container.Resolve<IWalletService>(),
+              UI::JobCompletedDeliveryPopupPanel::Opener(container.TryResolve<UI::UIManager>()));
 }
 
 void GameJobDeliveryRewardClaimer::Construct(const GameJobRewardsResolver& resolver, IWalletService& wallet,

@@ -13,7 +13,6 @@
 #include "ui/gameplay/ToolsPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
 #include "ui/hub/ContractsPanel.h"
-#include "ui/hub/JobCompletedPanel.h"
 #include "ui/hub/StudioPanel.h"
 
 #include <string>
@@ -30,7 +29,6 @@ using PanelWidgets::MakeKeyButton;
 namespace {
 
 const Color Green(0.2f, 0.68f, 0.36f, 1.0f);
-const Color Blue(0.2f, 0.45f, 0.85f, 1.0f);
 const Color Purple(0.56f, 0.32f, 0.86f, 1.0f);
 const Color Grey(0.3f, 0.32f, 0.38f, 1.0f);
 
@@ -63,45 +61,6 @@ UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::stri
             if (self) self->Hide();
         });
     });
-}
-
-void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* panel)
-{
-    PanelWidgets::Dim(root, 0.35f);
-    Engine::UiImage* card = PanelWidgets::Card("Card", root, {980.0f, 1060.0f}, {0.0f, -260.0f});
-    Engine::Label* title = Localize(Text("Title", card->transform(), "", 76.0f), "job_completed_title");
-    Place(title->gameObject(), {0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -90.0f});
-    Engine::Label* car = Text("CarName", card->transform(), "", 52.0f);
-    Place(car->gameObject(), {0.5f, 1.0f}, {900.0f, 90.0f}, {0.0f, -200.0f});
-    Engine::Label* exp = Text("Exp", card->transform(), "", 60.0f);
-    Place(exp->gameObject(), {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -300.0f});
-
-    Engine::GameObject* level = Placed("LevelWidget", card->transform(), {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -400.0f});
-    Engine::Label* levelLabel = Text("Level", level->transform(), "", 40.0f, Engine::TextAlignment::Left);
-    Place(levelLabel->gameObject(), {0.0f, 0.5f}, {200.0f, 80.0f}, {100.0f, 0.0f});
-    Engine::UiImage* track = Box("Track", level->transform(), Color(0.22f, 0.23f, 0.28f, 1.0f));
-    Place(track->gameObject(), {1.0f, 0.5f}, {560.0f, 36.0f}, {-290.0f, 0.0f});
-    Engine::UiImage* fill = Box("Fill", track->transform(), Color(0.98f, 0.78f, 0.2f, 1.0f));
-    fill->rectTransform()->Stretch();
-    fill->SetType(Engine::UiImage::Type::Filled);
-    fill->SetFillAmount(0.0f);
-    auto* widget = level->AddComponent<UI::JobCompletedLevelWidget>();
-    widget->SetParts(levelLabel, fill);
-
-    Engine::Label* hint = Text("Hint", card->transform(), "", 40.0f);
-    Place(hint->gameObject(), {0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 400.0f});
-    auto cardButton = [&](const std::string& name, const std::string& key, const Color& color, float x) {
-        return MakeKeyButton(name, card->transform(), key, color, {0.5f, 0.0f}, {290.0f, 260.0f}, {x, 200.0f}, 40.0f);
-    };
-    UI::JobCompletedPanel::Parts parts;
-    parts.CarName = car;
-    parts.Exp = exp;
-    parts.Hint = hint;
-    parts.LevelWidget = widget;
-    parts.FreeCard = cardButton("FreeDeliveryCard", "delivery_free", Grey, -310.0f);
-    parts.VideoCard = cardButton("VideoDeliveryCard", "delivery_video", Blue, 0.0f);
-    parts.PremiumCard = cardButton("PremiumDeliveryCard", "job_completed_instant", Purple, 310.0f);
-    panel->SetParts(parts);
 }
 
 void BuildDetailingPanel(Engine::Transform* root, UI::DetailingPanel* panel)
@@ -153,7 +112,6 @@ void BuildSkipStagePanel(Engine::Transform* root, UI::SkipStagePanel* panel)
 std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
 {
     return {
-        Registration<UI::JobCompletedPanel>("JobCompletedPanel", BuildJobCompletedPanel),
         Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
         Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),
         Registration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),

@@ -4,6 +4,7 @@
 #include "content/shaders/UiGrayscaleShader.h"
 #include "content/ui/HubArt.h"
 #include "content/ui/HubWidgets.h"
+#include "content/ui/PanelRegistration.h"
 #include "content/ui/UiArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
@@ -57,13 +58,10 @@ using Engine::Color;
 using Engine::Vector2;
 using HubWidgets::Line;
 
-namespace {
+using namespace HubWidgets::Anchors;
+using HubWidgets::Dim;
 
-constexpr Vector2 Center{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-constexpr Vector2 Left{0.0f, 0.5f};
-constexpr Vector2 Right{1.0f, 0.5f};
+namespace {
 
 std::shared_ptr<Engine::Material> Grayscale()
 {
@@ -75,30 +73,6 @@ std::shared_ptr<Engine::Material> Grayscale()
         return m;
     }();
     return material;
-}
-
-template <typename TPanel, typename Build>
-UI::ManagedPanelRegistrationData Registration(const std::string& name, Build build, bool fades)
-{
-    return {Engine::Template(
-                [name, build, fades](Engine::Transform* parent) {
-                    Engine::GameObject* root = Node(name, parent, false);
-                    Rect(root)->Stretch();
-                    TPanel* panel = root->AddComponent<TPanel>();
-                    if constexpr (std::is_base_of_v<UI::CanvasGroupFadeInOutPanel, TPanel>)
-                        if (fades) panel->SetCanvasGroup(root->AddComponent<Engine::CanvasGroup>());
-                    build(root->transform(), panel);
-                    return root;
-                },
-                true, name),
-            Engine::TypeName<TPanel>()};
-}
-
-Engine::UiImage* Dim(Engine::Transform* parent, float alpha = 0.72f)
-{
-    Engine::UiImage* dim = Box("Dim", parent, Color(0.02f, 0.03f, 0.06f, alpha));
-    dim->rectTransform()->Stretch();
-    return dim;
 }
 
 // A car preview icon on an image of that size.
@@ -693,13 +667,13 @@ void BuildJobsPanel(Engine::Transform* root, UI::JobsPanel* panel)
 std::vector<UI::ManagedPanelRegistrationData> HubPanelTemplates()
 {
     return {
-        Registration<UI::MainPanel>("MainPanel", BuildMainPanel, false),
-        Registration<UI::WorldMapPanel>("WorldMapPanel", BuildWorldMapPanel, true),
-        Registration<UI::AcceptOrderPopupPanel>("AcceptOrderPopupPanel", BuildAcceptOrderPopup, false),
-        Registration<UI::BuyGaragePopupPanel>("BuyGaragePopupPanel", BuildBuyGaragePopup, false),
-        Registration<UI::ParkingPanel>("ParkingPanel", BuildParkingPanel, true),
-        Registration<UI::NoParkingSlotPopupPanel>("NoParkingSlotPopupPanel", BuildNoParkingSlotPopup, false),
-        Registration<UI::JobsPanel>("JobsPanel", BuildJobsPanel, false),
+        PanelRegistration<UI::MainPanel>("MainPanel", BuildMainPanel, false),
+        PanelRegistration<UI::WorldMapPanel>("WorldMapPanel", BuildWorldMapPanel, true),
+        PanelRegistration<UI::AcceptOrderPopupPanel>("AcceptOrderPopupPanel", BuildAcceptOrderPopup, false),
+        PanelRegistration<UI::BuyGaragePopupPanel>("BuyGaragePopupPanel", BuildBuyGaragePopup, false),
+        PanelRegistration<UI::ParkingPanel>("ParkingPanel", BuildParkingPanel, true),
+        PanelRegistration<UI::NoParkingSlotPopupPanel>("NoParkingSlotPopupPanel", BuildNoParkingSlotPopup, false),
+        PanelRegistration<UI::JobsPanel>("JobsPanel", BuildJobsPanel, false),
     };
 }
 

@@ -12,6 +12,13 @@ namespace Content::HubWidgets {
 
 using namespace Engine::UiBuild;
 
+Engine::UiImage* Dim(Engine::Transform* parent, float alpha)
+{
+    Engine::UiImage* dim = Box("Dim", parent, Engine::Color(0.02f, 0.03f, 0.06f, alpha));
+    dim->rectTransform()->Stretch();
+    return dim;
+}
+
 Engine::UiImage* Panel(const std::string& name, Engine::Transform* parent, const Engine::Color& color, Engine::Vector2 anchor,
                        Engine::Vector2 size, Engine::Vector2 offset, int radius)
 {

@@ -14,6 +14,18 @@
 
 namespace Content::HubWidgets {
 
+// The anchors the templates place things by.
+namespace Anchors {
+inline constexpr Engine::Vector2 Center{0.5f, 0.5f};
+inline constexpr Engine::Vector2 Top{0.5f, 1.0f};
+inline constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
+inline constexpr Engine::Vector2 Left{0.0f, 0.5f};
+inline constexpr Engine::Vector2 Right{1.0f, 0.5f};
+} // namespace Anchors
+
+// The darkened screen behind a popup.
+Engine::UiImage* Dim(Engine::Transform* parent, float alpha = 0.72f);
+
 // A rounded rectangle placed at anchor + offset.
 Engine::UiImage* Panel(const std::string& name, Engine::Transform* parent, const Engine::Color& color, Engine::Vector2 anchor,
                        Engine::Vector2 size, Engine::Vector2 offset = {}, int radius = 36);

@@ -3,6 +3,7 @@
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
 #include "content/ui/GamePanelTemplates.h"
 #include "content/ui/HubPanelTemplates.h"
+#include "content/ui/JobCompletedTemplates.h"
 #include "content/ui/ResourcesPanelTemplate.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "engine/ui/UiBuild.h"
@@ -26,6 +27,7 @@ UI::UIManager* BuildMainCanvas()
     std::vector<UI::ManagedPanelRegistrationData> panels{{ConfirmAppExitPanelTemplate(), Engine::TypeName<UI::ConfirmAppExitPanel>()}};
     for (UI::ManagedPanelRegistrationData& panel : GamePanelTemplates()) panels.push_back(std::move(panel));
     for (UI::ManagedPanelRegistrationData& panel : HubPanelTemplates()) panels.push_back(std::move(panel));
+    for (UI::ManagedPanelRegistrationData& panel : JobCompletedTemplates()) panels.push_back(std::move(panel));
     manager->SetPanelsToRegister(std::move(panels));
     BuildParticlesUI2d(canvas->transform());
     BuildParticlesOverUI(canvas->transform());

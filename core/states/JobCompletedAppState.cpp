@@ -98,7 +98,7 @@ Engine::Routine JobCompletedAppState::Co_HandleJobCompleted(std::shared_ptr<Care
 
     _jobCompletedPanel = _uiManager->Show<UI::JobCompletedPanel>();
     if (_jobCompletedPanel) {
-        _jobCompletedPanel->Initialize(*job);
+        _jobCompletedPanel->Initialize(job.get());
         _jobCompletedPanel->OnDeliveryRequested().Clear();
         _deliverySubscription = _jobCompletedPanel->OnDeliveryRequested().Add(this, &JobCompletedAppState::OnDeliveryRequest);
     }
@@ -249,6 +249,7 @@ void JobCompletedAppState::HandleContinueRequest(const std::shared_ptr<Career::G
     // One delivery per job: the cards stay on screen until the hub is back, but count no more.
     _canContinue = false;
     _delivered = true;
+    if (_jobCompletedPanel) _jobCompletedPanel->SetDeliveryCardsInteractable(false);
     _carLoader->DestroyCarWithJobGuid(job->Guid);
     std::shared_ptr<Career::GameJob> current;
     if (_gameJobsSystem->TryGetCurrentJob(current) && current->Guid == job->Guid) _gameJobsSystem->RemoveSelectedJob();

@@ -51,6 +51,15 @@ std::shared_ptr<Career::GameJob> Job(std::vector<Career::EGameJobStage> stages)
     return job;
 }
 
+std::shared_ptr<Persistent::GameState> SaveWithCompletedJob()
+{
+    auto save = SaveWithGarage();
+    save->CurrentJob = Job({Career::EGameJobStage::ExteriorFoam});
+    save->CurrentJob->ExteriorFoam.Completed = true;
+    save->CurrentJob->Completed = true;
+    return save;
+}
+
 GameRun::GameRun(Engine::World& world, std::shared_ptr<Persistent::GameState> save, std::vector<Tutorial::TutorialStep> steps)
     : _world(world), _game(world)
 {

@@ -25,6 +25,9 @@ std::shared_ptr<Persistent::GameState> SaveWithGarage();
 // An active job of the test car whose given stages are enabled.
 std::shared_ptr<Career::GameJob> Job(std::vector<Career::EGameJobStage> stages);
 
+// A save whose current job has finished its one stage: it boots into the job-completed screen.
+std::shared_ptr<Persistent::GameState> SaveWithCompletedJob();
+
 // One run of the game in a world; several can follow each other over the same data folder.
 class GameRun {
 public:

@@ -1,77 +1,89 @@
 #include "ui/hub/JobCompletedPanel.h"
 
+#include "car/CarInfo.h"
 #include "career/jobs/GameJob.h"
+#include "career/jobs/GameJobRewardsResolver.h"
+#include "core/catalogues/CarsCollection.h"
 #include "core/localization/LabelLocalizationUtils.h"
-#include "core/localization/LabelTextTarget.h"
-#include "core/localization/LocalizationSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "engine/core/Time.h"
+#include "core/ui/LabelTextTarget.h"
+#include "core/ui/rewards/RewardAnimationFlyingParticles.h"
+#include "core/ui/rewards/RewardsAnimationsInstaller.h"
+#include "engine/core/Exceptions.h"
+#include "engine/di/DiContainer.h"
+#include "ui/gameplay/CarPreviewIcon.h"
 
 #include <string>
 
 namespace UI {
 
-namespace {
-
-// Shaped on the way in while the language is written right to left.
-Localization::ILocalizedTextTarget& Target(Engine::Label& label)
+void JobCompletedPanel::Inject(Engine::DiContainer& container)
 {
-    return *label.gameObject()->GetOrAddComponent<Localization::LabelTextTarget>();
+    _carsCollection = container.Resolve<Core::Catalogues::CarsCollection>();
+    _gameJobRewardsResolver = container.Resolve<Career::GameJobRewardsResolver>();
+    // A scene without the reward effects (a test's) shows no flight.
+    _expRewardAnimation = container.TryResolve<RewardAnimationFlyingParticles>(RewardsAnimationsInstaller::ExpId);
 }
-
-void ShowExp(Engine::Label* label, int exp)
-{
-    if (label) Localization::LabelLocalizationUtils::FormatLocalizedText(Target(*label), "job_completed_exp", exp);
-}
-
-} // namespace
 
 void JobCompletedPanel::SetParts(Parts parts)
 {
     _parts = parts;
     _cardSubscriptions.clear();
-    const std::pair<Engine::Button*, Career::EJobPriceType> cards[] = {{_parts.FreeCard, Career::EJobPriceType::Gold},
-                                                                       {_parts.VideoCard, Career::EJobPriceType::Video},
-                                                                       {_parts.PremiumCard, Career::EJobPriceType::Premium}};
-    for (const auto& [button, type] : cards)
-        if (button) _cardSubscriptions.emplace_back(button->onClick().Add([this, type = type] { _onDeliveryRequested.Invoke(type); }));
-}
-
-void JobCompletedPanel::Initialize(const Career::GameJob& job)
-{
-    if (_parts.CarName) {
-        const std::string name = Localization::LocalizationSystem::Get("car_" + job.Car.Id);
-        Localization::LabelLocalizationUtils::SetLocalizedText(Target(*_parts.CarName), name.empty() ? job.Car.Id : name);
+    for (DeliveryCard* card : {_parts.FreeDeliveryCard, _parts.RewardedVideoDeliveryCard, _parts.PremiumDeliveryCard}) {
+        if (!card || !card->Button()) continue;
+        const Career::EJobPriceType type = card->DeliveryType();
+        _cardSubscriptions.emplace_back(card->Button()->onClick().Add([this, type] { _onDeliveryRequested.Invoke(type); }));
     }
-    ShowExp(_parts.Exp, 0);
-    if (_parts.Hint) _parts.Hint->SetText("");
 }
 
-Engine::Routine JobCompletedPanel::Co_AnimateExp(int exp)
+void JobCompletedPanel::Initialize(const Career::GameJob* job)
 {
-    constexpr float seconds = 0.8f;
-    for (float t = 0.0f; t < seconds; t += Engine::Time::deltaTime()) {
-        ShowExp(_parts.Exp, static_cast<int>(static_cast<float>(exp) * t / seconds));
-        co_await Engine::NextFrame();
+    if (!job || !job->IsActive) return;
+    const Cars::CarInfo* car = _carsCollection ? _carsCollection->Get(job->Car.Id) : nullptr;
+    if (_parts.CarNameText) {
+        LabelTextTarget target(*_parts.CarNameText);
+        Localization::LabelLocalizationUtils::SetLocalizedText(target, car ? car->CarName() : job->Car.Id);
     }
-    ShowExp(_parts.Exp, exp);
-}
-
-Engine::Routine JobCompletedPanel::Co_ShowContinueButton()
-{
-    if (_parts.Hint) Localization::LabelLocalizationUtils::SetLocalizedTextUsingKey(Target(*_parts.Hint), "job_completed_choose_delivery");
-    co_await Engine::WaitForSeconds(0.5f);
-}
-
-Engine::Button* JobCompletedPanel::Card(Career::EJobPriceType type) const
-{
-    switch (type) {
-    case Career::EJobPriceType::Gold: return _parts.FreeCard;
-    case Career::EJobPriceType::Video: return _parts.VideoCard;
-    case Career::EJobPriceType::Premium: return _parts.PremiumCard;
+    int gold = 0;
+    int exp = 0;
+    if (_gameJobRewardsResolver)
+        for (const Career::GameJobReward& line : _gameJobRewardsResolver->GetRewards(*job, 1.0f)) {
+            gold += line.Gold;
+            exp += line.Exp;
+        }
+    for (DeliveryCard* card : {_parts.FreeDeliveryCard, _parts.RewardedVideoDeliveryCard, _parts.PremiumDeliveryCard})
+        if (card) card->Initialize(gold);
+    if (_parts.ExpRewardText) _parts.ExpRewardText->SetText(std::to_string(exp));
+    if (car && _parts.CarPreview) {
+        _parts.CarPreview->Setup(car->CarPreviewIconSprites);
+        _parts.CarPreview->SetColor(job->Car.PaintColor);
     }
-    return nullptr;
+    SetDeliveryCardsInteractable(true);
 }
+
+void JobCompletedPanel::SetDeliveryCardsInteractable(bool interactable)
+{
+    for (DeliveryCard* card : {_parts.FreeDeliveryCard, _parts.PremiumDeliveryCard, _parts.RewardedVideoDeliveryCard})
+        if (card && card->Button()) card->Button()->SetInteractable(interactable);
+}
+
+DeliveryCard* JobCompletedPanel::GetDeliveryCard(Career::EJobPriceType deliveryType) const
+{
+    switch (deliveryType) {
+    case Career::EJobPriceType::Gold: return _parts.FreeDeliveryCard;
+    case Career::EJobPriceType::Premium: return _parts.PremiumDeliveryCard;
+    case Career::EJobPriceType::Video: return _parts.RewardedVideoDeliveryCard;
+    }
+    throw Engine::ArgumentOutOfRangeException("deliveryType");
+}
+
+Engine::Routine JobCompletedPanel::Co_AnimateExp(int count)
+{
+    if (!_expRewardAnimation || !_parts.ExpRewardAnimationStart || !_parts.ExpRewardAnimationEnd) co_return;
+    _expRewardAnimation->Play(count, *_parts.ExpRewardAnimationStart, *_parts.ExpRewardAnimationEnd, 1);
+    RewardAnimationFlyingParticles* flight = _expRewardAnimation;
+    co_await Engine::WaitWhile([flight] { return flight->IsAnimating(); });
+}
+
+Engine::Routine JobCompletedPanel::Co_ShowContinueButton() { co_await Engine::WaitForSeconds(0.5f); }
 
 } // namespace UI

@@ -1,47 +1,67 @@
 #pragma once
-// The job-completed screen: the finished car, the experience earned and the three delivery
-// cards (free, for a rewarded ad, for premium currency). Pressing a card reports its kind.
+// The job-completed screen: the finished car, the experience the job pays (with a flight of
+// icons to the level bar) and the three delivery cards (free, for a rewarded video, for premium
+// currency). Pressing a card reports its kind; the application state decides what it costs.
 #include "career/jobs/EJobPriceType.h"
 #include "core/ui/APanel.h"
+#include "engine/di/Injectable.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hub/DeliveryCard.h"
 #include "ui/hub/JobCompletedLevelWidget.h"
 
 #include <vector>
 
 namespace Career {
 class GameJob;
+class GameJobRewardsResolver;
 } // namespace Career
+namespace Core::Catalogues {
+class CarsCollection;
+} // namespace Core::Catalogues
 
 namespace UI {
 
-class JobCompletedPanel : public APanel {
+class CarPreviewIcon;
+class RewardAnimationFlyingParticles;
+
+class JobCompletedPanel : public APanel, public Engine::IInjectable {
 public:
     struct Parts {
-        Engine::Label* CarName = nullptr;
-        Engine::Label* Exp = nullptr;
-        Engine::Label* Hint = nullptr;
+        Engine::Label* CarNameText = nullptr;
+        Engine::Label* ExpRewardText = nullptr;
+        CarPreviewIcon* CarPreview = nullptr;
+        // The experience icons fly between these two.
+        Engine::RectTransform* ExpRewardAnimationStart = nullptr;
+        Engine::RectTransform* ExpRewardAnimationEnd = nullptr;
         JobCompletedLevelWidget* LevelWidget = nullptr;
-        Engine::Button* FreeCard = nullptr;
-        Engine::Button* VideoCard = nullptr;
-        Engine::Button* PremiumCard = nullptr;
+        DeliveryCard* FreeDeliveryCard = nullptr;
+        DeliveryCard* RewardedVideoDeliveryCard = nullptr;
+        DeliveryCard* PremiumDeliveryCard = nullptr;
     };
     void SetParts(Parts parts);
+    void Inject(Engine::DiContainer& container) override;
 
-    void Initialize(const Career::GameJob& job);
+    // Fills the screen for the job; a null or inactive job leaves it as it is.
+    void Initialize(const Career::GameJob* job);
+    void SetDeliveryCardsInteractable(bool interactable);
+    // Throws ArgumentOutOfRangeException("deliveryType") for a kind that is not one of the three.
+    DeliveryCard* GetDeliveryCard(Career::EJobPriceType deliveryType) const;
     JobCompletedLevelWidget* LevelWidget() const { return _parts.LevelWidget; }
     Engine::EventSink<Career::EJobPriceType> OnDeliveryRequested() { return _onDeliveryRequested; }
-    // Counts the experience up; ends when the count has landed.
-    Engine::Routine Co_AnimateExp(int exp);
-    Engine::Routine Co_ShowContinueButton();
 
-    // The card of a delivery kind (for taps in tests and the tutorial).
-    Engine::Button* Card(Career::EJobPriceType type) const;
+    // Flies the experience icons to the level bar; ends when they have landed.
+    Engine::Routine Co_AnimateExp(int count);
+    // The cards are the way on: this only gives them a moment.
+    Engine::Routine Co_ShowContinueButton();
 
 private:
     Parts _parts;
+    const Core::Catalogues::CarsCollection* _carsCollection = nullptr;
+    const Career::GameJobRewardsResolver* _gameJobRewardsResolver = nullptr;
+    RewardAnimationFlyingParticles* _expRewardAnimation = nullptr;
     Engine::Event<Career::EJobPriceType> _onDeliveryRequested;
     std::vector<Engine::ScopedSubscription> _cardSubscriptions;
 };

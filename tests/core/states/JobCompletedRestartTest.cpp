@@ -33,14 +33,6 @@ protected:
         Engine::Device::ResetToDefaults();
     }
 
-    static std::shared_ptr<Persistent::GameState> SaveWithCompletedJob()
-    {
-        auto save = GameFlowTesting::SaveWithGarage();
-        save->CurrentJob = GameFlowTesting::Job({Career::EGameJobStage::ExteriorFoam});
-        save->CurrentJob->ExteriorFoam.Completed = true;
-        save->CurrentJob->Completed = true;
-        return save;
-    }
     static Paid Read(GameRun& game)
     {
         Persistent::GameState& save = game.Save();
@@ -55,7 +47,7 @@ protected:
         {
             Engine::World first;
             first.CreateScene("Test").Start();
-            GameRun game(first, SaveWithCompletedJob());
+            GameRun game(first, GameFlowTesting::SaveWithCompletedJob());
             // The starting point: a completed job in the save on disk.
             game.Resolve<Persistent::IPersistentManager>()->ForceSave<Persistent::GameState>();
             auto* state = game.Resolve<AppStatesManager>()->Get<JobCompletedAppState>();
