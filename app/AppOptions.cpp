@@ -116,6 +116,8 @@ const std::vector<Flag>& Flags()
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
         {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",
          NumberFlag{1, &O::autoplay}},
+        {"--autoplay-mouse", "", "(dev) with --autoplay in a window: touch with the window's mouse\n(SDL events through the window's event path)",
+         SwitchFlag{&O::autoplayMouse}},
         {"--save-json", "FILE", "(dev) write the game's save as readable JSON to FILE when the run ends", TextFlag{&O::saveJson}},
         {"--shots", "DIR", "(dev) with --autoplay: a screenshot at each stage's start, middle and\nend into DIR", TextFlag{&O::shots}},
     };

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/InputScript.h"
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -53,7 +52,7 @@ AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComp
     auto* player = go->AddComponent<AutoPlayer>();
     player->_game = &game;
     player->_options = std::move(options);
-    player->_script = &Engine::InputScript::AddTo(world);
+    player->_touches = player->_options.windowMouse ? Autoplay::MakeWindowMouseTimeline() : Autoplay::MakeScriptTimeline(world);
     player->_stageMoves = Autoplay::MakeStageMoves();
     player->_installedAtWall = WallSeconds();
     if (!player->_options.shotsDir.empty()) std::filesystem::create_directories(player->_options.shotsDir);
@@ -109,7 +108,8 @@ void AutoPlayer::Update()
         Fail(Engine::Format("the stage did not complete in {0} s", static_cast<int>(StageLimitSeconds)));
         return;
     }
-    if (!_script->IsFinished() || now < _nextActionAt) return;
+    _touches->Advance(now);
+    if (!_touches->IsFinished() || now < _nextActionAt) return;
     Act(state, stage, buttons);
 }
 
@@ -244,7 +244,7 @@ void AutoPlayer::PlayStage(Stage& stage, const std::vector<TappableButton>& butt
         return;
     }
     if (!_moves) return;
-    Autoplay::AutoPlayTouches touches(*_script, Now());
+    Autoplay::AutoPlayTouches touches(*_touches, Now());
     Autoplay::StageMoveContext context{*world(), stage, buttons, touches, Now() - _lastProgressAt, _idleMoves};
     _moves->Move(context);
     _idleMoves = context.IdleMoves;
@@ -280,7 +280,7 @@ void AutoPlayer::Tap(const TappableButton& button)
 {
     Engine::Log::Info("[autoplay] tap " + button.Name);
     const double at = Now();
-    _script->Tap(at, button.Center);
+    Autoplay::AutoPlayTouches(*_touches, at).Tap(button.Center);
     _nextActionAt = at + SettleSeconds;
 }
 

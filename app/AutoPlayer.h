@@ -8,6 +8,7 @@
 #include "app/AutoPlayErrorWatch.h"
 #include "app/autoplay/FrameCosts.h"
 #include "app/autoplay/IStageMoves.h"
+#include "app/autoplay/TouchTimeline.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -23,7 +24,6 @@ namespace Detailing::DetailingStates {
 class ADetailingState;
 } // namespace Detailing::DetailingStates
 namespace Engine {
-class InputScript;
 class World;
 } // namespace Engine
 
@@ -32,6 +32,7 @@ namespace App {
 struct AutoPlayOptions {
     int jobs = 0;         // 0: no scripted player
     std::string shotsDir; // screenshots at each stage's start, middle and end
+    bool windowMouse = false; // touch with the window's mouse (SDL events), not the input script
 };
 
 class AutoPlayer : public Engine::Component {
@@ -82,7 +83,7 @@ private:
 
     Core::Installers::GameComposition* _game = nullptr;
     AutoPlayOptions _options;
-    Engine::InputScript* _script = nullptr;
+    std::unique_ptr<Autoplay::ITouchTimeline> _touches;
     AutoPlayErrorWatch _errors;
     std::vector<std::unique_ptr<Autoplay::IStageMoves>> _stageMoves;
 

@@ -1,38 +1,41 @@
 #include "app/autoplay/AutoPlayTouches.h"
 
-#include "engine/input/InputScript.h"
+#include "app/autoplay/TouchTimeline.h"
 #include "engine/io/Device.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
 
 namespace App::Autoplay {
 
 namespace {
-// A lifted finger and the next touch need a frame between them to read as two touches.
+using Engine::TouchPhase;
+// A moving finger reports a position every frame; a lifted finger and the next touch need a
+// frame between them to read as two touches.
+constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr double GapSeconds = 0.06;
 } // namespace
 
-AutoPlayTouches::AutoPlayTouches(Engine::InputScript& script, double now) : _script(script), _cursor(now) {}
+AutoPlayTouches::AutoPlayTouches(ITouchTimeline& timeline, double now) : _timeline(timeline), _cursor(now) {}
 
 AutoPlayTouches& AutoPlayTouches::Tap(Engine::Vector2 point)
 {
-    _script.Tap(_cursor, point);
-    _cursor += GapSeconds;
+    _timeline.TouchAt(_cursor, TouchPhase::Began, point);
+    _timeline.TouchAt(_cursor + FrameSeconds, TouchPhase::Ended, point);
+    _cursor += FrameSeconds + GapSeconds;
     _touched = true;
     return *this;
 }
 
 AutoPlayTouches& AutoPlayTouches::Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds)
 {
-    _script.Drag(from, to, _cursor, seconds);
-    _cursor += seconds + GapSeconds;
-    _touched = true;
-    return *this;
+    return Stroke({from, to}, seconds);
 }
 
 AutoPlayTouches& AutoPlayTouches::Hold(Engine::Vector2 point, double seconds)
 {
-    _script.TouchAt(_cursor, 0, Engine::TouchPhase::Began, point);
-    _script.TouchAt(_cursor + seconds, 0, Engine::TouchPhase::Ended, point);
+    _timeline.TouchAt(_cursor, TouchPhase::Began, point);
+    _timeline.TouchAt(_cursor + seconds, TouchPhase::Ended, point);
     _cursor += seconds + GapSeconds;
     _touched = true;
     return *this;
@@ -41,19 +44,18 @@ AutoPlayTouches& AutoPlayTouches::Hold(Engine::Vector2 point, double seconds)
 AutoPlayTouches& AutoPlayTouches::Stroke(const std::vector<Engine::Vector2>& points, double legSeconds)
 {
     if (points.empty()) return *this;
-    // Each leg moves the finger in a few steps so the touch reads as moving every frame.
-    constexpr int Steps = 6;
     double at = _cursor;
-    _script.TouchAt(at, 0, Engine::TouchPhase::Began, points.front());
+    _timeline.TouchAt(at, TouchPhase::Began, points.front());
+    const int steps = std::max(1, static_cast<int>(legSeconds / FrameSeconds + 0.5));
     for (size_t i = 1; i < points.size(); ++i) {
-        for (int step = 1; step <= Steps; ++step) {
-            const float t = static_cast<float>(step) / Steps;
-            at += legSeconds / Steps;
-            _script.TouchAt(at, 0, Engine::TouchPhase::Moved, points[i - 1] + (points[i] - points[i - 1]) * t);
+        for (int step = 1; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            at += legSeconds / steps;
+            _timeline.TouchAt(at, TouchPhase::Moved, points[i - 1] + (points[i] - points[i - 1]) * t);
         }
     }
-    at += GapSeconds;
-    _script.TouchAt(at, 0, Engine::TouchPhase::Ended, points.back());
+    at += FrameSeconds;
+    _timeline.TouchAt(at, TouchPhase::Ended, points.back());
     _cursor = at + GapSeconds;
     _touched = true;
     return *this;

@@ -6,15 +6,13 @@
 
 #include <vector>
 
-namespace Engine {
-class InputScript;
-} // namespace Engine
-
 namespace App::Autoplay {
+
+class ITouchTimeline;
 
 class AutoPlayTouches {
 public:
-    AutoPlayTouches(Engine::InputScript& script, double now);
+    AutoPlayTouches(ITouchTimeline& timeline, double now);
 
     AutoPlayTouches& Tap(Engine::Vector2 point);
     AutoPlayTouches& Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds);
@@ -36,7 +34,7 @@ public:
     static bool ScreenPointOf(const Engine::Vector3& world, Engine::Vector2& point);
 
 private:
-    Engine::InputScript& _script;
+    ITouchTimeline& _timeline;
     double _cursor = 0.0;
     bool _touched = false;
 };

@@ -94,4 +94,41 @@ void SdlInputSource::Poll(InputSystem& input, double /*now*/)
     }
 }
 
+bool PostWindowMouse(TouchPhase phase, Vector2 screenPoint, Vector2 screenSize)
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (window == nullptr)
+        return false;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int screenWidth = static_cast<int>(screenSize.x);
+    const int screenHeight = static_cast<int>(screenSize.y);
+    const Vector2 at = Letterbox::Fit(screenWidth, screenHeight, width, height)
+                           .ScreenToWindow(screenPoint, height, screenWidth, screenHeight);
+    const Uint32 windowId = SDL_GetWindowID(window);
+    const bool down = phase == TouchPhase::Began;
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = windowId;
+    motion.motion.x = static_cast<int>(at.x);
+    motion.motion.y = static_cast<int>(at.y);
+    motion.motion.state = down ? 0 : SDL_BUTTON_LMASK;
+    SDL_PushEvent(&motion);
+    if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary)
+        return true;
+
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = windowId;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = motion.motion.x;
+    button.button.y = motion.motion.y;
+    SDL_PushEvent(&button);
+    return true;
+}
+
 } // namespace Engine

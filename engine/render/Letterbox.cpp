@@ -27,4 +27,13 @@ Vector2 Letterbox::WindowToScreen(Vector2 windowPoint, int windowHeight, int scr
             (fromBottom - static_cast<float>(Y)) * static_cast<float>(screenHeight) / static_cast<float>(Height)};
 }
 
+Vector2 Letterbox::ScreenToWindow(Vector2 screenPoint, int windowHeight, int screenWidth, int screenHeight) const
+{
+    if (Width <= 0 || Height <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return screenPoint;
+    const float fromBottom = screenPoint.y * static_cast<float>(Height) / static_cast<float>(screenHeight) + static_cast<float>(Y);
+    return {screenPoint.x * static_cast<float>(Width) / static_cast<float>(screenWidth) + static_cast<float>(X),
+            static_cast<float>(windowHeight) - fromBottom};
+}
+
 } // namespace Engine

@@ -18,6 +18,8 @@ struct Letterbox {
     // A window point (top-left origin, as window systems give it) in screen pixels
     // (bottom-left origin). Points over the bars fall outside the screen.
     Vector2 WindowToScreen(Vector2 windowPoint, int windowHeight, int screenWidth, int screenHeight) const;
+    // The way back: a screen point where the window shows it (top-left origin).
+    Vector2 ScreenToWindow(Vector2 screenPoint, int windowHeight, int screenWidth, int screenHeight) const;
 };
 
 } // namespace Engine

@@ -3,7 +3,7 @@
 #include "app/autoplay/AutoPlayTouches.h"
 #include "app/autoplay/FrameCosts.h"
 #include "engine/core/World.h"
-#include "engine/input/InputScript.h"
+#include "app/autoplay/TouchTimeline.h"
 #include "engine/input/InputSystem.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +17,15 @@ using Engine::Vector2;
 TEST(AutoPlayTouchesTest, AStrokeIsOneFingerDownMovingThroughItsPointsThenUp)
 {
     Engine::World world;
-    auto& script = Engine::InputScript::AddTo(world);
-    AutoPlayTouches touches(script, world.time().unscaledTime);
+    auto timeline = MakeScriptTimeline(world);
+    AutoPlayTouches touches(*timeline, world.time().unscaledTime);
     touches.Stroke({{100, 100}, {300, 100}, {300, 400}}, 0.2);
     EXPECT_FALSE(touches.Empty());
     EXPECT_GT(touches.EndsAt(), 0.4);
 
     std::vector<TouchPhase> phases;
     Vector2 last;
-    for (int frame = 0; frame < 60 && !script.IsFinished(); ++frame) {
+    for (int frame = 0; frame < 60 && !timeline->IsFinished(); ++frame) {
         world.Step();
         for (const auto& touch : Engine::InputSystem::Of(world).touches()) {
             if (phases.empty() || phases.back() != touch.phase) phases.push_back(touch.phase);
@@ -42,8 +42,8 @@ TEST(AutoPlayTouchesTest, AStrokeIsOneFingerDownMovingThroughItsPointsThenUp)
 TEST(AutoPlayTouchesTest, MovesFollowOneAnotherAndAWaitAloneTouchesNothing)
 {
     Engine::World world;
-    auto& script = Engine::InputScript::AddTo(world);
-    AutoPlayTouches touches(script, 10.0);
+    auto timeline = MakeScriptTimeline(world);
+    AutoPlayTouches touches(*timeline, 10.0);
     touches.Wait(1.0);
     EXPECT_TRUE(touches.Empty());
     touches.Hold({5, 5}, 2.0).Drag({0, 0}, {10, 0}, 0.5).Tap({1, 1});

@@ -62,6 +62,10 @@ TEST(WindowLetterbox, ScreenIsCentredWithItsAspectAndWindowPointsMapBackThroughI
         const Vector2 screen = box.WindowToScreen(c.WindowPoint, c.WindowHeight, 1080, 1920);
         EXPECT_NEAR(screen.x, c.ScreenPoint.x, 1e-3f);
         EXPECT_NEAR(screen.y, c.ScreenPoint.y, 1e-3f);
+        // And back: a scripted mouse aims at screen points through the same rectangle.
+        const Vector2 window = box.ScreenToWindow(c.ScreenPoint, c.WindowHeight, 1080, 1920);
+        EXPECT_NEAR(window.x, c.WindowPoint.x, 1e-3f);
+        EXPECT_NEAR(window.y, c.WindowPoint.y, 1e-3f);
     }
 }
 
