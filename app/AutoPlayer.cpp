@@ -32,11 +32,6 @@ constexpr const char* HubState = "MainAppState";
 constexpr double SettleSeconds = 0.4;
 constexpr int FutileTaps = 3;
 
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 void Print(const std::string& line)
 {
     std::printf("%s\n", line.c_str());
@@ -54,7 +49,6 @@ AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComp
     player->_options = std::move(options);
     player->_touches = player->_options.windowMouse ? Autoplay::MakeWindowMouseTimeline() : Autoplay::MakeScriptTimeline(world);
     player->_stageMoves = Autoplay::MakeStageMoves();
-    player->_installedAtWall = WallSeconds();
     if (!player->_options.shotsDir.empty()) std::filesystem::create_directories(player->_options.shotsDir);
     Print(Engine::Format("autoplay: playing {0} job(s)", player->_options.jobs));
     return *player;
@@ -148,7 +142,8 @@ void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
 {
     if (to == HubState && !_hubSeen) {
         _hubSeen = true;
-        Print(Engine::Format("autoplay: at the hub {0} ms after the start", static_cast<int>((WallSeconds() - _installedAtWall) * 1000.0)));
+        const auto boot = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _options.startedAt);
+        Print(Engine::Format("autoplay: at the hub {0} ms after the start", static_cast<int>(boot.count())));
     }
     if (to == DetailingState) {
         _jobStartedAt = Now();
@@ -162,10 +157,10 @@ void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
         const auto end = ReadPayouts();
         const Payouts start = _jobStartPayouts.value_or(Payouts{});
         const Payouts after = end.value_or(start);
-        Print(Engine::Format("autoplay: job {0} done in {1} s: {2} stages, gold {3:+d}, premium {4:+d}, experience {5:+d}, level {6}; peak memory {7:.0f} MB",
+        Print(Engine::Format("autoplay: job {0} done in {1} s: {2} stages, gold {3:+d}, premium {4:+d}, experience {5:+d}, level {6}; memory {7:.0f} MB, peak {8:.0f} MB",
                              _jobsDone, static_cast<int>(Now() - _jobStartedAt), _jobStages, after.Gold - start.Gold,
                              after.Premium - start.Premium, after.Experience - start.Experience, after.Level,
-                             Autoplay::PeakResidentMegabytes()));
+                             Autoplay::ResidentMegabytes(), Autoplay::PeakResidentMegabytes()));
         if (Finished()) {
             Print(Summary());
             world()->RequestQuit();

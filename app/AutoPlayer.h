@@ -11,6 +11,7 @@
 #include "app/autoplay/TouchTimeline.h"
 #include "engine/core/Component.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ struct AutoPlayOptions {
     int jobs = 0;         // 0: no scripted player
     std::string shotsDir; // screenshots at each stage's start, middle and end
     bool windowMouse = false; // touch with the window's mouse (SDL events), not the input script
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now(); // the run's start, for the boot time
 };
 
 class AutoPlayer : public Engine::Component {
@@ -98,8 +100,6 @@ private:
     // next choice (an order whose ad does not show, say).
     std::map<std::string, int> _turns;
     std::map<std::string, int> _futileTaps;
-    // Wall clock from the install (just before the boot scene) to the first hub frame.
-    double _installedAtWall = 0.0;
     bool _hubSeen = false;
     bool _visitParking = false;
     bool _inParking = false;

@@ -156,7 +156,7 @@ int GameHost::Run()
     ConfigureGame(_options, game);
     game.StartProjectContext();
     DevGameFlow::Install(game, {_options.garage, _options.garageLevel, _options.acceptJob, _options.skipStages, _options.openScreen});
-    AutoPlayer* autoPlayer = _options.autoplay ? &AutoPlayer::Install(world, game, {*_options.autoplay, _options.shots, _options.autoplayMouse}) : nullptr;
+    AutoPlayer* autoPlayer = _options.autoplay ? &AutoPlayer::Install(world, game, {*_options.autoplay, _options.shots, _options.autoplayMouse, started}) : nullptr;
     game.LoadBootScene();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
     if (_options.consentWindow == "sample") Services::Consent::VQJ_Consent_Sample::OpenAfterBoot(game.projectContainer());

@@ -37,13 +37,14 @@ std::string FrameCosts::Describe() const
                           work.Max, render.Mean);
 }
 
-double PeakResidentMegabytes()
+namespace {
+// Linux: a line of /proc/self/status in kB.
+double StatusMegabytes(const std::string& wanted)
 {
-    // Linux: the high-water mark of the resident set, in kB.
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             double kilobytes = 0.0;
             status >> kilobytes;
             return kilobytes / 1024.0;
@@ -52,5 +53,9 @@ double PeakResidentMegabytes()
     }
     return 0.0;
 }
+} // namespace
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 } // namespace App::Autoplay

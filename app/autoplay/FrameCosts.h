@@ -29,7 +29,9 @@ private:
     std::vector<double> _render;
 };
 
-// The process's peak resident memory so far in MB (0 where the system does not tell).
+// The process's resident memory now, and its peak so far, in MB (0 where the system does not
+// tell).
+double ResidentMegabytes();
 double PeakResidentMegabytes();
 
 } // namespace App::Autoplay

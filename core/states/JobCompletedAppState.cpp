@@ -145,6 +145,8 @@ Engine::Routine JobCompletedAppState::Co_PayRewards(std::shared_ptr<Career::Game
     _levelSystem->AddExp(exp);
     job->RewardsAlreadyGiven = true;
     _persistentManager->SetDirty<Persistent::GameState>();
+    // One line per payment: a crash test counts the save against these.
+    Engine::Log::Info(Engine::Format("Job {0} rewards paid: {1} experience, {2} premium", job->Guid, exp, premium));
     StartRoutine(Co_PlayFanfaresAfter(1.0f));
 
     if (_jobCompletedPanel) {

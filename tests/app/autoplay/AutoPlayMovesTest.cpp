@@ -73,7 +73,8 @@ TEST(FrameCostsTest, TheWorldTellsWhatItsLastFrameCost)
     world.Step();
     EXPECT_GE(world.lastFrameCost().WorkMs, 0.0);
     EXPECT_GE(world.lastFrameCost().RenderMs, 0.0);
-    EXPECT_GT(PeakResidentMegabytes(), 1.0);
+    EXPECT_GT(ResidentMegabytes(), 1.0);
+    EXPECT_GE(PeakResidentMegabytes(), ResidentMegabytes());
 }
 
 } // namespace
