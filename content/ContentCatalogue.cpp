@@ -8,8 +8,11 @@
 #include "content/shaders/CarFenderMudShader.h"
 #include "content/shaders/CarFoamShader.h"
 #include "content/shaders/CarInteriorShader.h"
+#include "content/shaders/CarLightShader.h"
+#include "content/shaders/CarMirrorShader.h"
 #include "content/shaders/CarPaintShader.h"
 #include "content/shaders/CarWheelRimShader.h"
+#include "content/shaders/CarWindowShader.h"
 #include "content/shaders/UiCarPreviewIconShader.h"
 #include "content/shaders/UiGrayscaleShader.h"
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
@@ -60,6 +63,9 @@ void RegisterShaders(Engine::ShaderLibrary& shaders)
     shaders.Register(UiCarPreviewIconShader::Source());
     shaders.Register(UiGrayscaleShader::Source());
     shaders.Register(CarInteriorShader::Source());
+    shaders.Register(CarLightShader::Source());
+    shaders.Register(CarMirrorShader::Source());
+    shaders.Register(CarWindowShader::Source());
 }
 
 } // namespace Content

@@ -196,12 +196,12 @@ CarViewer::CarViewer(Engine::World& world) : _world(world)
     Cars::Tuning::CarPartsInstaller parts = Cars::Tuning::CarPartsInstaller::Load();
     _container->Install(parts);
     // What the car's cleanable elements take from the game: the painter, the calculators,
-    // the rim material and the facade for the mask sizes (at its default quality).
+    // the element materials and the facade for the mask sizes (at its default quality).
     _container->Bind<Engine::SpherePainter>().FromNewObject("SpherePainter").AsSingle();
     Cars::Coverage::TextureRatioCalculatorsInstaller coverage(MasksRatioOnScreenCalculatorTemplate(),
                                                               CarPaintableMaskRatioCalculatorTemplate());
     _container->Install(coverage);
-    _container->BindInstance(CarElementMaterials::CarWheelRimMaterial()).WithId(Core::EInjectedAssetId::CarWheelRimMaterial);
+    CarElementMaterials::BindInjected(*_container);
     _container->BindInstance(
         std::make_shared<Core::Catalogues::SeatDamageTexturesCollection>(CatalogueArt::SeatDamageTextures()));
     // Inactive: only its texture-size answers are wanted, not its start-up.

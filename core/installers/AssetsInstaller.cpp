@@ -10,7 +10,7 @@ namespace Core::Installers {
 
 void AssetsInstaller::InstallBindings(Engine::DiContainer& container)
 {
-    container.BindInstance(Content::CarElementMaterials::CarWheelRimMaterial()).WithId(EInjectedAssetId::CarWheelRimMaterial);
+    Content::CarElementMaterials::BindInjected(container);
 }
 
 } // namespace Core::Installers

@@ -102,6 +102,9 @@ protected:
         carContainer->BindInstance(*calculator);
         carContainer->BindInstance(*sharedPainter);
         carContainer->BindInstance(rimMaterial).WithId(Core::EInjectedAssetId::CarWheelRimMaterial);
+        carContainer->BindInstance(lightMaterial).WithId(Core::EInjectedAssetId::CarLightMaterial);
+        carContainer->BindInstance(mirrorMaterial).WithId(Core::EInjectedAssetId::CarMirrorMaterial);
+        carContainer->BindInstance(windowMaterial).WithId(Core::EInjectedAssetId::CarWindowMaterial);
         carContainer->BindInstance(*facade);
         carContainer->BindInstance(*car);
 
@@ -151,6 +154,9 @@ protected:
     Engine::SpherePainter* tool = nullptr;
     Core::QZVEngine* facade = nullptr;
     std::shared_ptr<Engine::Material> rimMaterial = std::make_shared<Engine::Material>(Content::CarPaintShader::Name);
+    std::shared_ptr<Engine::Material> lightMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
+    std::shared_ptr<Engine::Material> mirrorMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
+    std::shared_ptr<Engine::Material> windowMaterial = std::make_shared<Engine::Material>(Engine::ShaderLibrary::Lit);
     Engine::GameObject* root = nullptr;
     Cars::Car* car = nullptr;
 
