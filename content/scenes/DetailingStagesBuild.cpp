@@ -19,6 +19,7 @@
 #include "detailing/stages/ReplaceWindowState.h"
 #include "detailing/stages/TuningState.h"
 #include "detailing/stages/WipeWaterExteriorState.h"
+#include "detailing/tools/sfx/GenericToolSFX.h"
 #include "detailing/tools/sfx/ToolsSFXCategory.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +102,11 @@ void BuildDetailingStages(Engine::Transform* detailingState)
     AddCameraTourStage<WipeWaterExteriorState>("WipeWaterExteriorState", detailingState);
     AddStage<RemoveScratchesState>("RemoveScratchesState", detailingState);
     AddStage<CleanWheelsState>("CleanWheelsState", detailingState);
-    AddStage<ReplaceWindowState>("ReplaceWindowState", detailingState);
+    // The new pane clicks into its frame.
+    auto* replaceWindow = AddStage<ReplaceWindowState>("ReplaceWindowState", detailingState);
+    auto* paneSound = replaceWindow->gameObject()->AddComponent<Detailing::Tools::GenericToolSFX>();
+    paneSound->SfxCategory = Detailing::Tools::ToolsSFXCategory::InteriorAssembly;
+    replaceWindow->SetWindowReplacementSfx(paneSound);
     AddStage<CleanWindowsState>("CleanWindowsState", detailingState);
     AddStage<CleanCarLightsState>("CleanCarLightsState", detailingState);
     AddStage<CleanCarMirrorsState>("CleanCarMirrorsState", detailingState);

@@ -1,6 +1,7 @@
 #include "content/tools/ToolControllerTemplates.h"
 
 #include "content/audio/ToolSfxTemplates.h"
+#include "content/tools/GlassToolTemplates.h"
 #include "content/tools/InteriorToolTemplates.h"
 #include "core/AppConstants.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
@@ -147,6 +148,7 @@ std::vector<ToolsManager::ControllerInfo> ToolControllerTemplates::All()
     std::vector<ToolsManager::ControllerInfo> tools;
     for (const PaintTool& authored : PaintTools()) tools.push_back({authored.Controller, PaintToolTemplate(authored)});
     for (ToolsManager::ControllerInfo& tool : InteriorToolTemplates::All()) tools.push_back(std::move(tool));
+    for (ToolsManager::ControllerInfo& tool : GlassToolTemplates::All()) tools.push_back(std::move(tool));
     return tools;
 }
 

@@ -22,6 +22,7 @@
 #include "content/ui/CatalogueArt.h"
 #include "core/AppConstants.h"
 #include "core/cameras/CamerasManager.h"
+#include "core/cameras/VirtualCameraCleaningCarElement.h"
 #include "core/cameras/VirtualCameraCleaningCarMats.h"
 #include "core/cameras/VirtualCameraCleaningInteriorElement.h"
 #include "core/cameras/VirtualCameraInterior.h"
@@ -261,6 +262,8 @@ private:
         Create("Generic", group->transform())->AddComponent<Cameras::VirtualCameraInteriorGenericElement>();
         Create("Seat", group->transform())->AddComponent<Cameras::VirtualCameraCleaningInteriorElement>()->SetVirtualCamera(
             Create("SeatView", group->transform())->AddComponent<Engine::VirtualCamera>());
+        Create("Element", group->transform())->AddComponent<Cameras::VirtualCameraCleaningCarElement>()->SetVirtualCamera(
+            Create("ElementView", group->transform())->AddComponent<Engine::VirtualCamera>());
         cameras = group->AddComponent<Cameras::CamerasManager>();
         group->SetActive(true);
         container.BindInstance(*cameras);
