@@ -21,7 +21,7 @@ struct AppOptions {
     bool uiGallery = false;
     std::string viewCar;          // a catalogue car id: show that car instead of the game
     std::string camera = "front"; // the car view's side: front, side, back or interior
-    std::string carState = "clean"; // how the viewed car looks: clean, dirty, foamed or half-washed
+    std::string carState = "clean"; // how the viewed car looks: clean, dirty, foamed, half-washed, cracked, shattered or replaced
     // Device facts for tests and manual runs (unset: the desktop defaults).
     std::string internet;         // "none", "carrier" or "lan"
     std::string deepLink;         // the link the app was opened with

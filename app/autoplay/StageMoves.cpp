@@ -1,6 +1,10 @@
 #include "app/autoplay/StageMoves.h"
 
+#include "app/autoplay/LampStageMoves.h"
+#include "app/autoplay/MirrorStageMoves.h"
 #include "app/autoplay/SweepStageMoves.h"
+#include "app/autoplay/WindowReplacementStageMoves.h"
+#include "app/autoplay/WindowStageMoves.h"
 
 namespace App::Autoplay {
 
@@ -8,6 +12,10 @@ std::vector<std::unique_ptr<IStageMoves>> MakeStageMoves()
 {
     std::vector<std::unique_ptr<IStageMoves>> moves;
     // One line per stage kind, above the sweeps.
+    moves.push_back(std::make_unique<WindowReplacementStageMoves>());
+    moves.push_back(std::make_unique<WindowStageMoves>());
+    moves.push_back(std::make_unique<LampStageMoves>());
+    moves.push_back(std::make_unique<MirrorStageMoves>());
     moves.push_back(std::make_unique<SweepStageMoves>());
     return moves;
 }

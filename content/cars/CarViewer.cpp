@@ -1,5 +1,7 @@
 #include "content/cars/CarViewer.h"
 
+#include "car/elements/ICarWindow.h"
+
 #include "car/Car.h"
 #include "car/CarLoader.h"
 #include "car/CarLoaderHandle.h"
@@ -87,6 +89,9 @@ std::optional<ECarViewState> CarViewer::ParseState(std::string_view name)
     if (name == "dirty") return ECarViewState::Dirty;
     if (name == "foamed") return ECarViewState::Foamed;
     if (name == "half-washed") return ECarViewState::HalfWashed;
+    if (name == "cracked") return ECarViewState::Cracked;
+    if (name == "shattered") return ECarViewState::Shattered;
+    if (name == "replaced") return ECarViewState::Replaced;
     return std::nullopt;
 }
 
@@ -113,6 +118,9 @@ std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECa
         job->WipeWaterExterior = pending;
         job->CleanWheels = pending;
         job->RemoveScratches = pending;
+        job->CleanWindows = pending;
+        job->CleanLights = pending;
+        job->CleanMirrors = pending;
         if (state == ECarViewState::Dirty) {
             job->CollectTrash = pending;
             job->InteriorVacuum = pending;
@@ -121,8 +129,28 @@ std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECa
             job->CleanInteriorElements = pending;
         }
         break;
+    case ECarViewState::Cracked:
+    case ECarViewState::Shattered:
+    case ECarViewState::Replaced: job->ReplaceWindow = pending; break;
     }
     return job;
+}
+
+void CarViewer::BreakCrackedWindows(Cars::Car& car, bool renew)
+{
+    std::vector<Cars::CarElements::ICarWindow*> cracked;
+    for (Cars::CarElements::ICarWindow* window : car.Windows)
+        if (window->NeedReplacement())
+            cracked.push_back(window);
+    for (Cars::CarElements::ICarWindow* window : cracked)
+        window->ShatterWindow({});
+    // The shards mid-flight, or gone and the new panes in place.
+    _world.StepSeconds(renew ? 1.6 : 0.15);
+    if (!renew)
+        return;
+    for (Cars::CarElements::ICarWindow* window : cracked)
+        window->InsertNewWindow({});
+    _world.StepSeconds(0.6);
 }
 
 bool CarViewer::Dress(ECarViewState state)
@@ -130,8 +158,12 @@ bool CarViewer::Dress(ECarViewState state)
     if (!_handle || !_handle->Car)
         return false;
     Cars::Car& car = *_handle->Car;
-    if (state == ECarViewState::Clean)
+    if (state == ECarViewState::Clean || state == ECarViewState::Cracked)
         return true;
+    if (state == ECarViewState::Shattered || state == ECarViewState::Replaced) {
+        BreakCrackedWindows(car, state == ECarViewState::Replaced);
+        return true;
+    }
     auto* painterObject = Engine::GameObject::Create("ViewerPainter");
     auto* painter = painterObject->AddComponent<Engine::SpherePainter>();
     painter->SetOpacity(1.0f);
