@@ -5,10 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuild.h"
-#include "ui/gameplay/DetailingPanel.h"
 #include "ui/gameplay/NewToolsSetUnlockedPanel.h"
-#include "ui/gameplay/NextPreviousButtonsPanel.h"
-#include "ui/gameplay/SkipStagePanel.h"
 #include "ui/gameplay/PremiumShopPanel.h"
 #include "ui/gameplay/ToolsPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
@@ -63,26 +60,6 @@ UI::ManagedPanelRegistrationData Screen(const std::string& name, const std::stri
     });
 }
 
-void BuildDetailingPanel(Engine::Transform* root, UI::DetailingPanel* panel)
-{
-    Engine::UiImage* bar = Box("Bar", root, Color(0.08f, 0.09f, 0.12f, 0.85f));
-    Place(bar->gameObject(), {0.5f, 1.0f}, {1080.0f, 250.0f}, {0.0f, -290.0f});
-    Engine::GameObject* strip = Placed("StageStrip", bar->transform(), {0.5f, 0.5f}, {1040.0f, 110.0f}, {0.0f, 40.0f});
-    Engine::UiImage* track = Box("ProgressTrack", bar->transform(), Color(0.2f, 0.21f, 0.26f, 1.0f));
-    Place(track->gameObject(), {0.5f, 0.0f}, {760.0f, 34.0f}, {0.0f, 50.0f});
-    Engine::UiImage* fill = Box("ProgressFill", track->transform(), Color(0.3f, 0.82f, 0.95f, 1.0f));
-    fill->rectTransform()->Stretch();
-    fill->SetType(Engine::UiImage::Type::Filled);
-    fill->SetFillAmount(0.0f);
-    UI::DetailingPanel::Parts parts;
-    parts.StageStrip = strip->transform();
-    parts.ProgressFill = fill;
-    parts.BackButton = MakeButton("BackButton", bar->transform(), "<", Grey, {0.0f, 0.0f}, {110.0f, 80.0f}, {80.0f, 50.0f}, 56.0f);
-    parts.ChangeToolsButton =
-        MakeKeyButton("ChangeToolsButton", bar->transform(), "hub_tab_tools", Purple, {1.0f, 0.0f}, {150.0f, 80.0f}, {-100.0f, 50.0f}, 36.0f);
-    panel->SetParts(parts);
-}
-
 void BuildNewToolsSetUnlockedPanel(Engine::Transform* root, UI::NewToolsSetUnlockedPanel* panel)
 {
     PanelWidgets::Dim(root);
@@ -92,30 +69,12 @@ void BuildNewToolsSetUnlockedPanel(Engine::Transform* root, UI::NewToolsSetUnloc
     panel->SetParts(title, MakeKeyButton("ContinueButton", card->transform(), "button_continue", Green, {0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}));
 }
 
-void BuildNextPreviousButtonsPanel(Engine::Transform* root, UI::NextPreviousButtonsPanel*)
-{
-    MakeButton("PreviousButton", root, "<", Grey, {0.0f, 0.5f}, {130.0f, 180.0f}, {90.0f, 0.0f}, 72.0f);
-    MakeButton("NextButton", root, ">", Grey, {1.0f, 0.5f}, {130.0f, 180.0f}, {-90.0f, 0.0f}, 72.0f);
-}
-
-void BuildSkipStagePanel(Engine::Transform* root, UI::SkipStagePanel* panel)
-{
-    Engine::Button* button = MakeButton("ContinueButton", root, "Continue", Green, {0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 300.0f});
-    Engine::Ref<UI::SkipStagePanel> self(panel);
-    button->onClick().Add([self] {
-        if (self) self->Press();
-    });
-}
-
 } // namespace
 
 std::vector<UI::ManagedPanelRegistrationData> GamePanelTemplates()
 {
     return {
-        Registration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
         Registration<UI::NewToolsSetUnlockedPanel>("NewToolsSetUnlockedPanel", BuildNewToolsSetUnlockedPanel),
-        Registration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),
-        Registration<UI::SkipStagePanel>("SkipStagePanel", BuildSkipStagePanel),
         Screen<UI::ContractsPanel>("ContractsPanel", "contracts_title"),
         Screen<UI::StudioPanel>("StudioPanel", "hub_tab_studio"),
         Screen<UI::ToolsPanel>("ToolsPanel", "hub_tab_tools"),

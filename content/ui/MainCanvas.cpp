@@ -1,6 +1,7 @@
 #include "content/ui/MainCanvas.h"
 
 #include "content/ui/ConfirmAppExitPanelTemplate.h"
+#include "content/ui/DetailingHudTemplates.h"
 #include "content/ui/GamePanelTemplates.h"
 #include "content/ui/HubPanelTemplates.h"
 #include "content/ui/JobCompletedTemplates.h"
@@ -28,9 +29,11 @@ UI::UIManager* BuildMainCanvas()
     for (UI::ManagedPanelRegistrationData& panel : GamePanelTemplates()) panels.push_back(std::move(panel));
     for (UI::ManagedPanelRegistrationData& panel : HubPanelTemplates()) panels.push_back(std::move(panel));
     for (UI::ManagedPanelRegistrationData& panel : JobCompletedTemplates()) panels.push_back(std::move(panel));
+    for (UI::ManagedPanelRegistrationData& panel : DetailingHudTemplates()) panels.push_back(std::move(panel));
     manager->SetPanelsToRegister(std::move(panels));
     BuildParticlesUI2d(canvas->transform());
     BuildParticlesOverUI(canvas->transform());
+    BuildDetailingControls(canvas->transform());
 
     Engine::GameObject* popups = CanvasRoot("RewardPopups", nullptr, 500, true);
     Rect(popups)->Stretch();

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
+#include "ui/gameplay/CrosshairController.h"
 #include "ui/gameplay/ToolSkinPreviewsManager.h"
+#include "ui/gameplay/TouchOperationController.h"
 #include "ui/gameplay/TuningPartsPreviewsManager.h"
 
 namespace Core::Installers {
@@ -26,6 +28,11 @@ void UIInstaller::InstallBindings(Engine::DiContainer& container)
         container.BindInstance(*particles);
     if (auto* overUi = canvas->GetComponentInChildren<UI::ParticlesOverUI>(true))
         container.BindInstance(*overUi);
+    // The hold ring and the crosshair are authored under the canvas too.
+    if (auto* touch = canvas->GetComponentInChildren<UI::TouchOperationController>(true))
+        container.BindInstance(*touch);
+    if (auto* crosshair = canvas->GetComponentInChildren<UI::CrosshairController>(true))
+        container.Bind<UI::CrosshairController, Detailing::Tools::ICrosshairController>().To<UI::CrosshairController>().FromInstance(*crosshair);
     container.Bind<UI::ToolSkinPreviewsManager>().AsSingle();
     container.Bind<UI::TuningPartsPreviewsManager>().AsSingle();
 }

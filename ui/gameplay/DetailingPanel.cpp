@@ -1,120 +1,209 @@
 #include "ui/gameplay/DetailingPanel.h"
 
 #include "core/catalogues/ActivityIcons.h"
+#include "core/ui/ScrollRectUtils.h"
+#include "core/ui/UIManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuild.h"
+#include "engine/ui/UiTweens.h"
+#include "ui/gameplay/StageProgressBar.h"
+#include "ui/gameplay/ToolsSkinsPanel.h"
 
 #include <string>
 
 namespace UI {
 
 namespace {
-// Short names on the strip for a stage without a picture, in stage order.
-const char* StageShortName(Career::EGameJobStage stage)
-{
-    static const char* names[] = {"Foam", "Wash", "Dirt", "Wipe", "Scr", "Whl", "Glass", "Win", "Lamp", "Mir",
-                                  "Trash", "Out", "Vac", "Mats", "Seat", "Int", "In", "Tune", "Sell"};
-    const int index = static_cast<int>(stage);
-    return index >= 0 && index < 19 ? names[index] : "?";
-}
-constexpr float IconSize = 104.0f;
-constexpr float IconGap = 12.0f;
-} // namespace
+constexpr float SlideSeconds = 0.3f;
+constexpr float ScrollSeconds = 0.1f;
+// A stage icon that scrolls into view stops this many icon widths inside the right edge.
+constexpr float ScrollInsetIcons = 2.2f;
 
-void DetailingPanel::Inject(Engine::DiContainer& container)
+void AnchorLeftMiddle(Engine::RectTransform& rect)
 {
-    _activityIcons = container.TryResolve<Core::Catalogues::ActivityIcons>();
+    rect.SetAnchorMin({0.0f, 0.5f});
+    rect.SetAnchorMax({0.0f, 0.5f});
+    rect.SetPivot({0.0f, 0.5f});
 }
+} // namespace
 
 void DetailingPanel::SetParts(Parts parts)
 {
-    _parts = parts;
+    _parts = std::move(parts);
     if (_parts.BackButton)
         _backSubscription = _parts.BackButton->onClick().Add([this] {
-            if (_backCallback) _backCallback();
+            if (_backButtonCallback) _backButtonCallback();
         });
+    if (Engine::RectTransform* rect = ChangeToolsRect()) _changeToolsInitialPosition = rect->anchoredPosition();
+    if (_parts.ChangeToolsButton)
+        _changeToolsSubscription = _parts.ChangeToolsButton->onClick().Add([this] {
+            if (_uiManager) _uiManager->Show<ToolsSkinsPanel>();
+        });
+}
+
+void DetailingPanel::Inject(Engine::DiContainer& container)
+{
+    _container = &container;
+    _activityIcons = container.TryResolve<Core::Catalogues::ActivityIcons>();
+    _uiManager = container.TryResolve<UIManager>();
+}
+
+void DetailingPanel::OnEnable()
+{
+    Engine::RectTransform* rect = ChangeToolsRect();
+    if (!rect) return;
+    Engine::Tweens::Kill(rect);
+    rect->SetAnchoredPosition(_changeToolsInitialPosition - Engine::Vector2(0.0f, SlideDistance));
+    _changeToolsShown = false;
+}
+
+void DetailingPanel::Show()
+{
+    APanel::Show();
+    Engine::RectTransform* bar = _parts.TopBarRoot;
+    if (!bar) return;
+    bar->SetAnchoredPosition({0.0f, SlideDistance});
+    Engine::Tweens::Kill(bar);
+    Engine::UiTweens::AnchorPos(bar, {0.0f, 0.0f}, SlideSeconds).SetEase(Engine::Ease::OutQuad);
+}
+
+void DetailingPanel::Hide()
+{
+    Engine::RectTransform* bar = _parts.TopBarRoot;
+    if (!bar) {
+        APanel::Hide();
+        return;
+    }
+    Engine::Tweens::Kill(bar);
+    Engine::Ref<DetailingPanel> self(this);
+    Engine::UiTweens::AnchorPos(bar, {0.0f, SlideDistance}, SlideSeconds).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
+        if (self) self->gameObject()->SetActive(false);
+    });
+}
+
+Engine::RectTransform* DetailingPanel::Spawn(const Engine::Template& source, Engine::RectTransform* parent)
+{
+    Engine::GameObject* go = nullptr;
+    if (_container)
+        go = _container->InstantiateWithInjection(source, parent);
+    else if (source.build) {
+        go = source.build(parent);
+        go->SetActive(source.activeSelf);
+    }
+    auto* rect = go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
+    if (rect) AnchorLeftMiddle(*rect);
+    return rect;
 }
 
 void DetailingPanel::Initialize(const std::vector<Career::EGameJobStage>& stages)
 {
-    for (const auto& info : _stageInfos)
-        if (info) Engine::DestroyImmediate(info->gameObject());
-    _stageInfos.clear();
-    if (!_parts.StageStrip) return;
-    const float width = static_cast<float>(stages.size()) * (IconSize + IconGap) - IconGap;
+    Engine::RectTransform* content = StripContent();
+    if (content)
+        for (int i = content->childCount() - 1; i >= 0; --i) Engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    _stagesViewsMap.clear();
+    if (_parts.StagesRoot) _parts.StagesRoot->gameObject()->SetActive(true);
+    if (!content || !_parts.ScrollRect->viewport()) return;
+
+    // Icons and arrows first, so their widths are the templates' own.
+    std::vector<Engine::RectTransform*> icons;
+    std::vector<Engine::RectTransform*> arrows;
     for (size_t i = 0; i < stages.size(); ++i) {
-        using namespace Engine::UiBuild;
-        Engine::UiImage* icon = Box("Stage" + std::to_string(i), _parts.StageStrip, Engine::Color::white());
-        Place(icon->gameObject(), Engine::Vector2(0.5f, 0.5f), Engine::Vector2(IconSize, IconSize),
-              Engine::Vector2(-width * 0.5f + IconSize * 0.5f + static_cast<float>(i) * (IconSize + IconGap), 0.0f));
-        // The stage's picture where it has one: the strip then reads the same in every language.
-        const bool pictured = _activityIcons && stages[i] != Career::EGameJobStage::PrepareForSell;
-        if (pictured) {
-            Engine::UiImage* picture = Box("Picture", icon->transform(), Engine::Color::white());
-            picture->SetSprite(_activityIcons->Get(stages[i]));
-            Place(picture->gameObject(), Engine::Vector2(0.5f, 0.5f), Engine::Vector2(IconSize - 20.0f, IconSize - 20.0f),
-                  Engine::Vector2(0.0f, 0.0f));
+        icons.push_back(Spawn(_parts.StageInfoTemplate, content));
+        if (i + 1 < stages.size()) arrows.push_back(Spawn(_parts.SeparatorArrowTemplate, content));
+    }
+    const float a = !icons.empty() && icons.front() ? icons.front()->rect().width : 0.0f;
+    const float b = !arrows.empty() && arrows.front() ? arrows.front()->rect().width : 0.0f;
+    const float n = static_cast<float>(stages.size());
+    const float viewport = _parts.ScrollRect->viewport()->rect().width;
+    const float total = stages.empty() ? 0.0f : (b + StripGap) * (n - 1.0f) + (a + StripGap) * n - StripGap;
+
+    content->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, viewport > total ? viewport : total);
+    content->SetAnchoredPosition({0.0f, content->anchoredPosition().y});
+    const float offset = viewport > total ? (viewport - total) / 2.0f : 0.0f;
+
+    float x = 0.0f;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (Engine::RectTransform* icon = icons[i]) {
+            icon->gameObject()->SetName("Stage " + std::to_string(i));
+            if (auto* info = icon->GetComponent<DetailingStageInfo>()) {
+                if (_activityIcons && stages[i] != Career::EGameJobStage::PrepareForSell) info->SetIcon(_activityIcons->Get(stages[i]));
+                info->SetState(DetailingStageInfo::EState::Idle);
+                _stagesViewsMap[stages[i]] = info;
+            }
+            icon->SetAnchoredPosition({offset + x, 0.0f});
         }
-        Engine::Label* label = Text("Name", icon->transform(), pictured ? "" : StageShortName(stages[i]), 30.0f);
-        label->rectTransform()->Stretch();
-        auto* info = icon->gameObject()->AddComponent<DetailingStageInfo>();
-        info->Setup(stages[i], icon, label);
-        _stageInfos.emplace_back(info);
+        x += a;
+        if (i + 1 == stages.size()) break;
+        x += StripGap;
+        if (Engine::RectTransform* arrow = arrows[i]) arrow->SetAnchoredPosition({offset + x, 0.0f});
+        x += b + StripGap;
     }
 }
 
-DetailingStageInfo* DetailingPanel::FindStage(Career::EGameJobStage stage) const
+void DetailingPanel::HideStages()
 {
-    for (const auto& info : _stageInfos)
-        if (info && info->Stage() == stage) return info.get();
-    return nullptr;
+    if (_parts.StagesRoot) _parts.StagesRoot->gameObject()->SetActive(false);
 }
-
-void DetailingPanel::SetStageState(Career::EGameJobStage stage, DetailingStageInfo::EState state)
-{
-    if (DetailingStageInfo* info = FindStage(stage)) info->SetState(state);
-}
-
-void DetailingPanel::SetStageProgress(float progress, bool animate)
-{
-    Engine::UiImage* fill = _parts.ProgressFill;
-    if (!fill) return;
-    Engine::Tweens::Kill(fill);
-    if (!animate) {
-        fill->SetFillAmount(progress);
-        return;
-    }
-    Engine::Ref<Engine::UiImage> target(fill);
-    Engine::Tweens::To<float>([target] { return target ? target->fillAmount() : 0.0f; },
-                              [target](const float& value) {
-                                  if (target) target->SetFillAmount(value);
-                              },
-                              progress, 0.2f)
-        .SetTarget(fill);
-}
-
-float DetailingPanel::ShownProgress() const { return _parts.ProgressFill ? _parts.ProgressFill->fillAmount() : 0.0f; }
 
 void DetailingPanel::SetBackButtonVisibility(bool visible)
 {
     if (_parts.BackButton) _parts.BackButton->gameObject()->SetActive(visible);
 }
 
-bool DetailingPanel::BackButtonVisible() const
-{
-    return _parts.BackButton && _parts.BackButton->gameObject()->activeSelf();
-}
+bool DetailingPanel::BackButtonVisible() const { return _parts.BackButton && _parts.BackButton->gameObject()->activeSelf(); }
 
 void DetailingPanel::SetChangeToolsButtonVisibility(bool visible)
 {
-    if (_parts.ChangeToolsButton) _parts.ChangeToolsButton->gameObject()->SetActive(visible);
+    _changeToolsShown = visible;
+    Engine::RectTransform* rect = ChangeToolsRect();
+    if (!rect) return;
+    Engine::Tweens::Kill(rect);
+    const Engine::Vector2 target = visible ? _changeToolsInitialPosition : _changeToolsInitialPosition - Engine::Vector2(0.0f, SlideDistance);
+    Engine::UiTweens::AnchorPos(rect, target, SlideSeconds).SetEase(Engine::Ease::InOutQuad);
 }
 
-bool DetailingPanel::ChangeToolsButtonVisible() const
+void DetailingPanel::SetStageState(Career::EGameJobStage stage, DetailingStageInfo::EState state)
 {
-    return _parts.ChangeToolsButton && _parts.ChangeToolsButton->gameObject()->activeSelf();
+    if (_parts.StagesRoot && !_parts.StagesRoot->gameObject()->activeSelf()) return;
+    const auto found = _stagesViewsMap.find(stage);
+    if (found == _stagesViewsMap.end() || !found->second) return;
+    found->second->SetState(state);
+    if (state == DetailingStageInfo::EState::Current || state == DetailingStageInfo::EState::Completed) ScrollTo(*found->second);
+}
+
+void DetailingPanel::ScrollTo(const DetailingStageInfo& info)
+{
+    Engine::RectTransform* content = StripContent();
+    auto* icon = dynamic_cast<Engine::RectTransform*>(info.transform());
+    if (!content || !icon || !_parts.ScrollRect->viewport()) return;
+    const float c = content->anchoredPosition().x;
+    const float i = icon->anchoredPosition().x;
+    const float v = _parts.ScrollRect->viewport()->rect().width;
+    const float w = icon->rect().width;
+    float target = c;
+    if (i - c > v - w) target = -(i - v + ScrollInsetIcons * w);
+    target = ScrollRectUtils::ClampContentAnchorPosX(*_parts.ScrollRect, target);
+    Engine::Tweens::Kill(content);
+    Engine::UiTweens::AnchorPos(content, {target, content->anchoredPosition().y}, ScrollSeconds);
+}
+
+void DetailingPanel::SetStageProgress(float t, bool animate)
+{
+    if (_parts.ProgressBar) _parts.ProgressBar->SetProgress(t, animate);
+}
+
+DetailingStageInfo* DetailingPanel::FindStage(Career::EGameJobStage stage) const
+{
+    const auto found = _stagesViewsMap.find(stage);
+    return found == _stagesViewsMap.end() ? nullptr : found->second.get();
+}
+
+Engine::RectTransform* DetailingPanel::StripContent() const { return _parts.ScrollRect ? _parts.ScrollRect->content() : nullptr; }
+
+Engine::RectTransform* DetailingPanel::ChangeToolsRect() const
+{
+    return _parts.ChangeToolsButton ? dynamic_cast<Engine::RectTransform*>(_parts.ChangeToolsButton->transform()) : nullptr;
 }
 
 } // namespace UI
