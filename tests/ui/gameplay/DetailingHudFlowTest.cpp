@@ -15,6 +15,9 @@
 #include "ui/gameplay/DetailingPanel.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
 #include "ui/gameplay/StageProgressBar.h"
+#include "ui/gameplay/TouchOperationController.h"
+#include "detailing/tools/ICrosshairController.h"
+#include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,25 @@ TEST_F(DetailingHudFlowTest, TheStripAndTheBarFollowTheStages)
     EXPECT_TRUE(hud->FindStage(EGameJobStage::ExteriorFoam)->CompletedMarkShown());
     EXPECT_EQ(hud->FindStage(EGameJobStage::PressureWasher)->State(), State::Current);
     EXPECT_FLOAT_EQ(hud->ProgressBar()->TargetProgress(), detailing->stateMachine().CurrentState->Progress);
+}
+
+TEST_F(DetailingHudFlowTest, TheHoldRingAndTheCrosshairReachTheStagesAndTools)
+{
+    ASSERT_NE(StartWashJob(), nullptr);
+    auto* ring = run->Resolve<UI::TouchOperationController>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_NE(run->main().TryResolve<Detailing::Tools::ICrosshairController>(), nullptr);
+    // Held on the car through the game's own input.
+    ring->SetDuration(0.1f);
+    const Engine::Vector2 middle(540.0f, 1100.0f);
+    Engine::InputScript::AddTo(world()).Drag(middle, middle, world().time().unscaledTime + 0.02, 0.5);
+    bool confirmed = false;
+    for (int i = 0; i < 30 && !confirmed; ++i) {
+        world().Step();
+        confirmed = ring->Proceed();
+    }
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(ring->RingVisible());
 }
 
 } // namespace
