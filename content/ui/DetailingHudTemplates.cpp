@@ -3,8 +3,8 @@
 #include "content/ui/DetailingHudArt.h"
 #include "content/ui/HubArt.h"
 #include "content/ui/HubWidgets.h"
+#include "content/ui/PanelRegistration.h"
 #include "core/audio/ButtonClickSFX.h"
-#include "engine/core/TypeName.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuild.h"
@@ -22,7 +22,6 @@
 #include "ui/gameplay/StageProgressPanel.h"
 #include "ui/gameplay/TouchOperationController.h"
 
-#include <functional>
 #include <string>
 
 namespace Content {
@@ -40,21 +39,6 @@ constexpr float ProgressTrackHeight = 30.0f;
 // The currency bar keeps the screen's top; the HUD starts under it.
 constexpr float TopBarTop = 150.0f;
 constexpr float UnderTopBar = TopBarTop + 236.0f + 24.0f;
-
-// A managed panel: a stretched root carrying the panel, its content built by `build`.
-template <typename TPanel>
-UI::ManagedPanelRegistrationData HudPanel(const std::string& name, std::function<void(Engine::Transform*, TPanel*)> build)
-{
-    Engine::Template source(
-        [name, build](Engine::Transform* parent) {
-            Engine::GameObject* root = Node(name, parent, false);
-            Rect(root)->Stretch();
-            build(root->transform(), root->AddComponent<TPanel>());
-            return root;
-        },
-        true, name);
-    return {std::move(source), Engine::TypeName<TPanel>()};
-}
 
 Engine::UiImage* Decor(const std::string& name, Engine::Transform* parent, std::shared_ptr<Engine::Sprite> sprite, const Color& color,
                        Vector2 anchor, Vector2 size, Vector2 offset = {})
@@ -269,13 +253,13 @@ void BuildSkipStagePanel(Engine::Transform* root, UI::SkipStagePanel* panel)
 std::vector<UI::ManagedPanelRegistrationData> DetailingHudTemplates()
 {
     return {
-        HudPanel<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel),
-        HudPanel<UI::StageProgressPanel>("StageProgressPanel", BuildStageProgressPanel),
-        HudPanel<UI::ActionProgressPanel>("ActionProgressPanel", BuildActionProgressPanel),
-        HudPanel<UI::ClientHappinessPanel>("ClientHappinessPanel", BuildClientHappinessPanel),
-        HudPanel<UI::FamePanel>("FamePanel", BuildFamePanel),
-        HudPanel<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel),
-        HudPanel<UI::SkipStagePanel>("SkipStagePanel", BuildSkipStagePanel),
+        PanelRegistration<UI::DetailingPanel>("DetailingPanel", BuildDetailingPanel, false),
+        PanelRegistration<UI::StageProgressPanel>("StageProgressPanel", BuildStageProgressPanel, false),
+        PanelRegistration<UI::ActionProgressPanel>("ActionProgressPanel", BuildActionProgressPanel, false),
+        PanelRegistration<UI::ClientHappinessPanel>("ClientHappinessPanel", BuildClientHappinessPanel, false),
+        PanelRegistration<UI::FamePanel>("FamePanel", BuildFamePanel, false),
+        PanelRegistration<UI::NextPreviousButtonsPanel>("NextPreviousButtonsPanel", BuildNextPreviousButtonsPanel, false),
+        PanelRegistration<UI::SkipStagePanel>("SkipStagePanel", BuildSkipStagePanel, false),
     };
 }
 
