@@ -42,6 +42,7 @@ struct AppOptions {
     bool skipStages = false;      // finish each detailing stage a second after it begins
     // The scripted player (see AutoPlayer.h).
     std::optional<int> autoplay;  // play this many world-map jobs through touches, then exit
+    bool veteran = false;         // dev: every tool set unlocked, orders with every stage
     bool autoplayMouse = false;   // in a window: the scripted player's touches are the window's mouse
     std::string shots;            // the scripted player's screenshots go to this folder
     std::string saveJson;         // the game's save as readable JSON, written when the run ends

@@ -15,6 +15,8 @@
 #include "core/states/DetailingAppState.h"
 #include "core/states/JobCompletedAppState.h"
 #include "core/ui/UIManager.h"
+#include "detailing/tools/EToolsSet.h"
+#include "detailing/tools/ToolsSystem.h"
 #include "career/parking/ParkingSystem.h"
 #include "ui/gameplay/JobsPanel.h"
 #include "ui/hub/BuyGaragePopupPanel.h"
@@ -98,6 +100,24 @@ void OwnAndSelect(Core::Installers::GameComposition& game, const std::string& ga
                       std::to_string((*garages->OwnedGarages)[static_cast<std::size_t>(index)].Level));
 }
 
+// Orders count the jobs done after the tutorial to choose how many tool sets' stages they
+// hold; from this many on, every unlocked set's.
+constexpr int VeteranJobsCompleted = 14;
+
+void BecomeVeteran(Core::Installers::GameComposition& game)
+{
+    Engine::DiContainer* main = game.mainContainer();
+    if (!main) return;
+    auto* tools = main->Resolve<Detailing::Tools::ToolsSystem>();
+    for (int set = 0; set < Detailing::Tools::ToolsSetCount; ++set)
+        if (!tools->IsUnlocked(static_cast<Detailing::Tools::EToolsSet>(set))) tools->UnlockToolsSet(static_cast<Detailing::Tools::EToolsSet>(set));
+    auto* persistent = main->Resolve<Persistent::IPersistentManager>();
+    auto state = persistent->GetInstance<Persistent::GameState>();
+    state->JobsCompletedAfterTutorialCount = std::max(state->JobsCompletedAfterTutorialCount, VeteranJobsCompleted);
+    persistent->SetDirty<Persistent::GameState>();
+    Engine::Log::Info("[dev] --veteran: every tool set unlocked, orders hold every stage");
+}
+
 void AcceptFirstOrder(Core::Installers::GameComposition& game)
 {
     Engine::DiContainer* main = game.mainContainer();
@@ -175,6 +195,7 @@ void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGame
     if (!options.garage.empty())
         bus->Subscribe<Core::Signals::InitializeSystemsSignal>(
             [&game, id = options.garage, level = options.garageLevel] { OwnAndSelect(game, id, level); });
+    if (options.veteran) bus->Subscribe<Core::Signals::InitializeSystemsSignal>([&game] { BecomeVeteran(game); });
     if (options.acceptJob) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { AcceptFirstOrder(game); });
     if (!options.openScreen.empty())
         bus->Subscribe<Core::Signals::AppInitializedSignal>([&game, name = options.openScreen] { OpenScreen(game, name); });

@@ -5,7 +5,9 @@
 // accepts the first world-map order through the facade once the start-up has ended, and
 // `--skip-stages` finishes each detailing stage a second after it begins and takes the free
 // delivery of the finished job, and `--open-screen NAME` opens a hub screen once started (for a
-// look at it: the parking gets a delivery running, the order popup the map's first order).
+// look at it: the parking gets a delivery running, the order popup the map's first order), and
+// `--veteran` starts as a seasoned player: every tool set unlocked and enough jobs behind them
+// that new orders hold every stage their sets allow (the scripted player's way to every stage).
 #include <optional>
 #include <string>
 
@@ -21,8 +23,9 @@ struct DevGameFlowOptions {
     bool acceptJob = false;
     bool skipStages = false;
     std::string openScreen;
+    bool veteran = false;
 
-    bool Any() const { return !garage.empty() || acceptJob || skipStages || !openScreen.empty(); }
+    bool Any() const { return !garage.empty() || acceptJob || skipStages || !openScreen.empty() || veteran; }
 };
 
 class DevGameFlow {

@@ -155,7 +155,7 @@ int GameHost::Run()
     Core::Installers::GameComposition game(world);
     ConfigureGame(_options, game);
     game.StartProjectContext();
-    DevGameFlow::Install(game, {_options.garage, _options.garageLevel, _options.acceptJob, _options.skipStages, _options.openScreen});
+    DevGameFlow::Install(game, {_options.garage, _options.garageLevel, _options.acceptJob, _options.skipStages, _options.openScreen, _options.veteran});
     AutoPlayer* autoPlayer = _options.autoplay ? &AutoPlayer::Install(world, game, {*_options.autoplay, _options.shots, _options.autoplayMouse, started}) : nullptr;
     game.LoadBootScene();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);
