@@ -9,6 +9,7 @@
 #include "car/masks/TextureUtils.h"
 #include "career/jobs/GameJob.h"
 #include "core/AppConstants.h"
+#include "detailing/minigames/FenderCleaningMiniGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,8 @@ Engine::Routine CarWheelRim::Initialize(Car& owner)
     const std::shared_ptr<Career::GameJob> job = owner.GameJob();
     if (_fenderCleaningMiniGame == nullptr)
         Engine::Log::Error("FenderCleaningMiniGame is not set on CarWheelRim on: " + CarName(owner));
+    else
+        _fenderCleaningMiniGame->Rim = this;
 
     _wetLevel = 0.0f;
     _dirtLevel = 1.0f;
@@ -104,6 +107,8 @@ Engine::Routine CarWheelRim::Initialize(Car& owner)
         co_return;
     }
     ForceClean();
+    if (_fenderCleaningMiniGame != nullptr)
+        _fenderCleaningMiniGame->RemoveFenderMud();
     HideFenderMud();
 }
 

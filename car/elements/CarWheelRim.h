@@ -44,6 +44,7 @@ public:
     void SetCompletedEffect(Engine::ParticleSystem* effect);
     void SetRimHoles(std::vector<Engine::Transform*> holes) { _rimHoles = std::move(holes); }
     void SetHolesGenerator(float radius, int number, const Engine::Vector3& direction);
+    void SetFenderCleaningMiniGame(Detailing::Tools::FenderCleaningMiniGame* game) { _fenderCleaningMiniGame = game; }
 
     // -- ICarElementInitializable
     Engine::Routine Initialize(Car& owner) override;

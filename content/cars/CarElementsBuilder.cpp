@@ -6,6 +6,7 @@
 #include "car/elements/CarWheel.h"
 #include "car/elements/CarWheelRim.h"
 #include "content/cars/CarElementMaterials.h"
+#include "content/cars/FenderGameBuilder.h"
 #include "content/cars/GlassDetailsBuilder.h"
 #include "content/cars/InteriorElementsBuilder.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
@@ -72,6 +73,7 @@ void CarElementsBuilder::Build(Engine::GameObject& root, const PartLookup& part)
     AddBodies(part, *painter);
     AddFoam(part, *painter);
     AddWheels(root, part);
+    FenderGameBuilder().Build(root);
     InteriorElementsBuilder(_geometry).Build(root, part);
     GlassDetailsBuilder(_geometry).Build(root, part);
 }

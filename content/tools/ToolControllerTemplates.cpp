@@ -3,6 +3,7 @@
 #include "content/audio/ToolSfxTemplates.h"
 #include "content/tools/GlassToolTemplates.h"
 #include "content/tools/InteriorToolTemplates.h"
+#include "content/tools/WheelToolTemplates.h"
 #include "core/AppConstants.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
 #include "detailing/tools/ToolConstVibration.h"
@@ -149,6 +150,7 @@ std::vector<ToolsManager::ControllerInfo> ToolControllerTemplates::All()
     for (const PaintTool& authored : PaintTools()) tools.push_back({authored.Controller, PaintToolTemplate(authored)});
     for (ToolsManager::ControllerInfo& tool : InteriorToolTemplates::All()) tools.push_back(std::move(tool));
     for (ToolsManager::ControllerInfo& tool : GlassToolTemplates::All()) tools.push_back(std::move(tool));
+    for (ToolsManager::ControllerInfo& tool : WheelToolTemplates::All()) tools.push_back(std::move(tool));
     return tools;
 }
 

@@ -18,6 +18,8 @@
 #include "career/storyquests/StoryQuestsInstaller.h"
 #include "core/facade/QZVEngine.h"
 #include "content/tools/ToolControllerTemplates.h"
+#include "content/tools/WheelGameTemplates.h"
+#include "detailing/minigames/RimHolesMiniGame.h"
 #include "detailing/tools/ToolsManager.h"
 #include "detailing/tools/ToolsSkinsManager.h"
 #include "career/garages/GaragesCollection.h"
@@ -134,6 +136,7 @@ void GameSystemsInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<Detailing::Tools::ToolsSkinsManager>().FromNewObject("ToolsSkinsManager").AsSingle();
     container.Bind<Career::IToolSkinsRewards>().To<Detailing::Tools::ToolSkinsRewards>().AsSingle();
     container.Bind<Detailing::Tools::ToolsManager>().FromTemplate(Content::Tools::ToolControllerTemplates::ToolsManagerTemplate()).AsSingle();
+    container.Bind<Detailing::Tools::RimHolesMiniGame>().FromTemplate(Content::Tools::WheelGameTemplates::RimHolesMiniGameTemplate()).AsSingle();
 
     container.Bind<Career::IWalletService>().To<Career::WalletService>().AsSingle();
     container.Bind<Career::ITransactionManager>().To<Career::TransactionManager>().FromNewObject().AsSingle();

@@ -3,6 +3,9 @@
 #include "car/CarDoor.h"
 #include "car/CarInfo.h"
 #include "car/CarLoaderHandle.h"
+#include "car/elements/CarWheel.h"
+#include "car/elements/CarWheelRim.h"
+#include "detailing/minigames/FenderCleaningMiniGame.h"
 #include "car/tuning/CarPartModel.h"
 #include "car/tuning/CarPartSlot.h"
 #include "car/tuning/CarPartsCollection.h"
@@ -59,6 +62,13 @@ TEST_F(CarTemplatesTest, EveryCatalogueCarLoadsWithTheElementsTheStagesNeed)
         ASSERT_NE(car, nullptr) << handle->FailReason;
         EXPECT_TRUE(car->Ready());
         EXPECT_EQ(car->Wheels.size(), 4u);
+        for (const auto* wheel : car->Wheels) {
+            const auto* game = wheel->CarWheelRim()->FenderCleaningMiniGame();
+            ASSERT_NE(game, nullptr);
+            EXPECT_EQ(game->Rim, wheel->CarWheelRim());
+            EXPECT_NE(game->GetFollowArc(), nullptr);
+            EXPECT_NE(game->BrushCleaningPath(), nullptr);
+        }
         EXPECT_GE(car->GetComponentsInChildren<Cars::CarDoor>().size(), 2u);
         EXPECT_GE(car->TrashObjects().size(), 3u);
         for (const auto& piece : car->TrashObjects())
@@ -134,9 +144,8 @@ TEST_F(CarTemplatesTest, EveryPartOfferedForACarMountsAndRestores)
         for (const auto& position : mirrors->Models)
             EXPECT_FALSE(position.Current);
     }
-    // The rims say, once each, that no fender game is linked to them yet; nothing else goes wrong.
-    for (const std::string& line : log().Lines(Engine::LogLevel::Error))
-        EXPECT_NE(line.find("FenderCleaningMiniGame is not set on CarWheelRim on: "), std::string::npos) << line;
+    // Every rim has its fender game, linked both ways; nothing goes wrong.
+    EXPECT_EQ(log().Lines(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST_F(CarTemplatesTest, SavedPartsAreMountedWhenTheCarSetsUp)
