@@ -17,8 +17,9 @@ void main()
     float grain = Fbm(plane);
     // The glass mirrors a pale sky over a darker ground.
     float sky = smoothstep(-0.3, 0.6, normal.y + (Fbm(plane * 0.2) - 0.5) * 0.6);
-    vec3 albedo = BaseColor.rgb * mix(0.55, 1.15, sky);
-    float metallic = 1.0;
+    // Lit mostly as a pale surface: the garage gives a metal too little to reflect.
+    vec3 albedo = min(BaseColor.rgb * mix(1.0, 1.6, sky), vec3(1.0));
+    float metallic = 0.3;
     float smoothness = 0.97;
 
     float grime = clamp(DirtLevel * (0.7 + 0.4 * grain), 0.0, 1.0);
