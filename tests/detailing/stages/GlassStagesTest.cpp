@@ -252,6 +252,69 @@ TEST_F(GlassStagesTest, EveryCrackedWindowTakesAHoldForTheHammerAndOneForTheNewP
     EXPECT_EQ(elementCamera->FollowTarget, true);
 }
 
+// -- the tools' own rules
+
+TEST_F(GlassStagesTest, AMirrorRagHeldStillWipesNothing)
+{
+    job->CleanMirrors = Pending;
+    BuildGlassCar();
+    auto* stage = MakeStage<CleanCarMirrorsState>();
+    stage->OnEnterState(nullptr);
+    Spray(*stage, CentreOf(*mirror));
+    Spray(*stage, CentreOf(*mirror));
+    ASSERT_EQ(stage->Stage(), CleanCarMirrorsState::EStage::Rag);
+    PlayFor(*stage, 0.35);
+    const Engine::Vector2 finger = FingerFor(CentreOf(*mirror));
+    script->Drag(finger, finger, Engine::Time::time() + 0.05, 1.0);
+    PlayFor(*stage, 1.2);
+    // Only the first frame on the mirror counts as a move (from where the rag last rubbed).
+    EXPECT_GT(mirror->GetDirtLevel(), 0.95f);
+}
+
+TEST_F(GlassStagesTest, AWindowSprayTouchMissingCarAndWindowsMovesTheSprayOntoThePaneWithoutPainting)
+{
+    job->CleanWindows = Pending;
+    BuildGlassCar();
+    auto* stage = MakeStage<CleanWindowsState>();
+    stage->OnEnterState(nullptr);
+    auto* spray = tools->Get<Detailing::Tools::WindowSpray>(EToolController::WindowSpray);
+    ASSERT_NE(spray, nullptr);
+    ASSERT_NE(spray->ToolTransform(), nullptr);
+    PlayFor(*stage, 0.35);
+    const Engine::Vector3 before = spray->ToolTransform()->position();
+    const Engine::Vector3 p = camera->ViewportToScreenPoint({0.02f, 0.83f, 0.0f});
+    script->Tap(Engine::Time::time() + 0.05, {p.x, p.y});
+    PlayFor(*stage, 1.0);
+    EXPECT_GT((spray->ToolTransform()->position() - before).magnitude(), 0.05f);
+    for (CarWindow* window : windows)
+        EXPECT_LT(window->GetWetnessRatio(), 0.02f) << window->name();
+}
+
+TEST_F(GlassStagesTest, TheHammerStandsBelowAPaneWithoutCameraOffsetByItsOwnHeight)
+{
+    job->ReplaceWindow = Pending;
+    BuildGlassCar({0});
+    windows[0]->SetCameraOffset(Engine::Vector3::zero());
+    auto* hammer = dynamic_cast<Detailing::Tools::WindowHammer*>(tools->Activate(EToolController::WindowHammer));
+    ASSERT_NE(hammer, nullptr);
+    ASSERT_NE(hammer->_hammer, nullptr);
+    Engine::Vector3 hitAt;
+    hammer->WindowHit.Add([&](Engine::Vector3 at) { hitAt = at; });
+    bool shattered = false;
+    hammer->Hit(*windows[0], [&] { shattered = true; });
+    const Engine::Vector3 centre = windows[0]->MeshRenderer()->bounds().center;
+    const float height = hammer->_meshRenderer->bounds().extents.y * 2.0f;
+    EXPECT_NEAR(hitAt.y, centre.y, 1e-4f);
+    EXPECT_NEAR(hammer->_hammer->position().x, centre.x, 1e-4f);
+    EXPECT_NEAR(hammer->_hammer->position().y, centre.y - height, 1e-4f);
+    EXPECT_NEAR(hammer->_hammer->position().z, centre.z, 1e-4f);
+    StepSeconds(1.1);
+    EXPECT_FALSE(shattered); // the pane breaks at 0.4 s and calls back a second later
+    StepSeconds(0.5);
+    EXPECT_TRUE(shattered);
+    EXPECT_FALSE(hammer->_hammer->gameObject()->activeSelf());
+}
+
 // -- nothing to do
 
 struct EmptyCase {
