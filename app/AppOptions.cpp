@@ -112,7 +112,7 @@ const std::vector<Flag>& Flags()
         {"--garage", "ID", "(dev) own and select this garage at start, e.g. garage_gaming", TextFlag{&O::garage}},
         {"--garage-level", "N", "(dev) with --garage: at level N (1 up to its last level)", NumberFlag{1, &O::garageLevel}},
         {"--accept-job", "", "(dev) accept the first world-map order once started", SwitchFlag{&O::acceptJob}},
-        {"--open-screen", "NAME", "(dev) open a hub screen once started: map, order, buy-garage, parking or jobs", TextFlag{&O::openScreen}},
+        {"--open-screen", "NAME", "(dev) open a hub screen once started: map, order, buy-garage, parking, jobs,\ndelivery-popup, options, chest-single or chest-choice", TextFlag{&O::openScreen}},
         {"--veteran", "", "(dev) start as a seasoned player: every tool set unlocked, new orders\nhold every stage", SwitchFlag{&O::veteran}},
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
         {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",

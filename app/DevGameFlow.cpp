@@ -19,7 +19,12 @@
 #include "detailing/tools/ToolsSystem.h"
 #include "career/parking/ParkingSystem.h"
 #include "ui/gameplay/JobsPanel.h"
+#include "content/ui/LevelChestTemplates.h"
 #include "ui/hub/BuyGaragePopupPanel.h"
+#include "ui/hub/JobCompletedDeliveryPopupPanel.h"
+#include "ui/hub/options/OptionsPanel.h"
+#include "ui/hub/rewards/ClaimRewardSingle.h"
+#include "ui/hub/rewards/ClaimRewardsChoice.h"
 #include "ui/hub/MainPanel.h"
 #include "ui/hub/ParkingPanel.h"
 #include "ui/hub/WorldMapGarage.h"
@@ -139,6 +144,39 @@ void AcceptFirstOrder(Core::Installers::GameComposition& game)
     main->Resolve<Core::QZVEngine>()->AcceptJob(order, nullptr, Core::EAcceptJobFlags::ForceFree);
 }
 
+// The screens that close a job and the options, for a look at them: the delivery popup of a
+// premium delivery, the options screen, and the level chests over rewards added to the save.
+bool OpenClosingScreen(Engine::DiContainer& main, const std::string& name)
+{
+    auto* ui = main.Resolve<UI::UIManager>();
+    if (name == "delivery-popup") {
+        auto* popup = ui->Show<UI::JobCompletedDeliveryPopupPanel>();
+        using Career::EGameJobRewardSource;
+        if (popup) popup->Initialize({{EGameJobRewardSource::Job, 210, 0, 0}, {EGameJobRewardSource::GarageBonus, 30, 0, 0}}, Career::EJobPriceType::Premium);
+        return true;
+    }
+    if (name == "options") {
+        ui->Hide<UI::MainPanel>();
+        ui->Show<UI::OptionsPanel>();
+        return true;
+    }
+    if (name != "chest-single" && name != "chest-choice") return false;
+    auto save = main.Resolve<Persistent::IPersistentManager>()->GetInstance<Persistent::GameState>();
+    auto& pending = save->RewardsLevelingState.PendingRewards;
+    pending.push_back({{{"gold_500", name == "chest-choice", false}, {"premium_50", false, false}, {"premium_500", false, false}}});
+    Career::PendingReward& chest = pending.back();
+    ui->Hide<UI::MainPanel>();
+    const bool single = name == "chest-single";
+    Engine::GameObject* screen =
+        main.InstantiateWithInjection(single ? Content::ClaimRewardSingleTemplate() : Content::ClaimRewardsChoiceTemplate(3), ui->transform());
+    if (!screen) return true;
+    if (single)
+        screen->GetComponent<UI::ClaimRewardSingle>()->Show(chest, [] {});
+    else
+        screen->GetComponent<UI::ClaimRewardsChoice>()->Show(chest, [] {});
+    return true;
+}
+
 // Opens a hub screen for a look at it (screenshots): the map, the order popup of its first
 // order, the purchase popup of the first garage not owned, the parking with a delivery running,
 // or the jobs list.
@@ -183,6 +221,7 @@ void OpenScreen(Core::Installers::GameComposition& game, const std::string& name
         ui->Show<UI::JobsPanel>();
         return;
     }
+    if (OpenClosingScreen(*main, name)) return;
     Engine::Log::Error("[dev] --open-screen: no screen " + name);
 }
 

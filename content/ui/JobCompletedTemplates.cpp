@@ -6,6 +6,7 @@
 #include "content/ui/PanelWidgets.h"
 #include "content/ui/UiArt.h"
 #include "core/ui/particles/UIParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "ui/gameplay/CarPreviewIcon.h"
 #include "ui/hub/DeliveryCard.h"
@@ -115,7 +116,7 @@ void BuildJobCompletedPanel(Engine::Transform* root, UI::JobCompletedPanel* pane
     parts.ExpRewardAnimationStart = expIcon->rectTransform();
     parts.LevelWidget = LevelWidget(c, parts.ExpRewardAnimationEnd);
 
-    Line("ChooseDelivery", c, "job_completed_choose_delivery", 42.0f, Top, {880.0f, 70.0f}, {0.0f, -730.0f}, Engine::TextAlignment::Center, TextDim);
+    Line("ChooseDelivery", c, "job_completed_choose_delivery", 40.0f, Top, {880.0f, 64.0f}, {0.0f, -708.0f}, Engine::TextAlignment::Center, TextDim);
     parts.FreeDeliveryCard = Card(c, "FreeDeliveryCard", Career::EJobPriceType::Gold, "delivery_free", PanelLight, -310.0f);
     parts.RewardedVideoDeliveryCard = Card(c, "VideoDeliveryCard", Career::EJobPriceType::Video, "delivery_video", Video, 0.0f);
     parts.PremiumDeliveryCard = Card(c, "PremiumDeliveryCard", Career::EJobPriceType::Premium, "delivery_premium", Premium, 310.0f);
@@ -126,6 +127,10 @@ void BuildDeliveryPopup(Engine::Transform* root, UI::JobCompletedDeliveryPopupPa
 {
     Dim(root);
     Engine::UiImage* card = HubWidgets::Panel("Card", root, Panel, Center, {900.0f, 1000.0f}, {}, 48);
+    // The gold rain falls between the dim and the card, so what was paid stays readable.
+    auto* cardCanvas = card->gameObject()->AddComponent<Engine::Canvas>();
+    cardCanvas->SetOverrideSorting(true);
+    cardCanvas->SetSortingOrder(UI::JobCompletedDeliveryPopupPanel::DefaultParticlesSortingOrder + 1);
     Engine::Transform* c = card->transform();
     Engine::UiImage* header = HubWidgets::Panel("Header", c, Accent, Top, {900.0f, 170.0f}, {0.0f, -85.0f}, 48);
     Line("Title", header->transform(), "delivery_popup_title", 72.0f, Center, {820.0f, 140.0f}, {}, Engine::TextAlignment::Center, Ink);

@@ -1,6 +1,7 @@
 #include "content/ui/ResourcesPanelTemplate.h"
 
 #include "core/audio/ButtonClickSFX.h"
+#include "core/ui/panels/ReportPremiumResourceClicked.h"
 #include "content/ui/UiArt.h"
 #include "engine/ui/UiBuild.h"
 #include "core/ui/resources/ResourcesBarCurrency.h"
@@ -78,6 +79,7 @@ Pill CurrencyPill(const std::string& name, Engine::Transform* bar, bool premium,
     counter->SetButton(button);
     counter->SetPlusIcon(pill.Plus);
     counter->SetAmountText(pill.Amount);
+    if (premium) pill.Root->AddComponent<UI::ReportPremiumResourceClicked>()->SetButton(button);
     return pill;
 }
 
