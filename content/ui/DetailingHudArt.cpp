@@ -22,7 +22,6 @@ namespace {
 constexpr int RingSize = 160;
 constexpr float RingRadius = 62.0f;
 constexpr float RingWidth = 18.0f;
-constexpr int RingFrameCount = 41;
 
 // Distance to an arc of the ring from 12 o'clock clockwise over `share` of the turn, with round ends.
 Raster::Distance Arc(Vector2 center, float radius, float width, float share)
@@ -45,20 +44,19 @@ Vector2 At(float half, float x, float y) { return Vector2(half + x * half, half 
 
 } // namespace
 
-const std::vector<std::shared_ptr<Engine::Sprite>>& RingFrames()
+std::shared_ptr<Engine::Sprite> RingFrame(int frame)
 {
-    static const std::vector<std::shared_ptr<Engine::Sprite>> frames = [] {
-        std::vector<std::shared_ptr<Engine::Sprite>> result;
+    static std::map<int, std::shared_ptr<Engine::Sprite>> cache;
+    frame = std::clamp(frame, 0, RingFrameCount - 1);
+    auto& sprite = cache[frame];
+    if (!sprite) {
+        Raster r(RingSize, RingSize);
         const Vector2 center(RingSize * 0.5f, RingSize * 0.5f);
-        for (int i = 0; i < RingFrameCount; ++i) {
-            Raster r(RingSize, RingSize);
-            const float share = static_cast<float>(i) / static_cast<float>(RingFrameCount - 1);
-            if (i > 0) r.Fill(Arc(center, RingRadius, RingWidth, share), Color::white());
-            result.push_back(r.ToSprite("RingFill" + std::to_string(i)));
-        }
-        return result;
-    }();
-    return frames;
+        const float share = static_cast<float>(frame) / static_cast<float>(RingFrameCount - 1);
+        if (frame > 0) r.Fill(Arc(center, RingRadius, RingWidth, share), Color::white());
+        sprite = r.ToSprite("RingFill" + std::to_string(frame));
+    }
+    return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> RingBack()

@@ -6,12 +6,13 @@
 #include "ui/gameplay/EStageProgressToolIcon.h"
 
 #include <memory>
-#include <vector>
 
 namespace Content::DetailingHudArt {
 
-// A white ring arc filling clockwise from the top: frame 0 empty, the last one full.
-const std::vector<std::shared_ptr<Engine::Sprite>>& RingFrames();
+// A white ring arc filling clockwise from the top: frame 0 empty, frame RingFrameCount - 1
+// full. Each frame is drawn when first asked for.
+inline constexpr int RingFrameCount = 41;
+std::shared_ptr<Engine::Sprite> RingFrame(int frame);
 // The dark disc and faint track under the ring.
 std::shared_ptr<Engine::Sprite> RingBack();
 // One white corner of the crosshair; left/top pick which corner.

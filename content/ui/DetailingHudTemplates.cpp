@@ -181,9 +181,9 @@ void BuildStageProgressPanel(Engine::Transform* root, UI::StageProgressPanel* pa
 UI::RingFillImage* Ring(Engine::Transform* root, float size)
 {
     Decor("Back", root, DetailingHudArt::RingBack(), Color::white(), {0.5f, 0.5f}, {size, size});
-    Engine::UiImage* image = Decor("Fill", root, DetailingHudArt::RingFrames().front(), Palette::Go, {0.5f, 0.5f}, {size, size});
+    Engine::UiImage* image = Decor("Fill", root, nullptr, Palette::Go, {0.5f, 0.5f}, {size, size});
     auto* ring = image->gameObject()->AddComponent<UI::RingFillImage>();
-    ring->SetParts(image, DetailingHudArt::RingFrames());
+    ring->SetParts(image, DetailingHudArt::RingFrameCount, &DetailingHudArt::RingFrame);
     return ring;
 }
 

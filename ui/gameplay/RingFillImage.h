@@ -6,15 +6,18 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace UI {
 
 class RingFillImage : public Engine::Component {
 public:
-    // -- set by the template: frames[0] empty ... frames.back() full
-    void SetParts(Engine::UiImage* image, std::vector<std::shared_ptr<Engine::Sprite>> frames);
+    // Frame 0 is empty, frame count - 1 full; frames are asked for when first shown.
+    using FrameSource = std::function<std::shared_ptr<Engine::Sprite>(int frame)>;
+
+    // -- set by the template
+    void SetParts(Engine::UiImage* image, int frameCount, FrameSource frames);
 
     float fillAmount() const { return _fill; }
     // Clamped to 0..1.
@@ -26,7 +29,8 @@ public:
 
 private:
     Engine::Ref<Engine::UiImage> _image;
-    std::vector<std::shared_ptr<Engine::Sprite>> _frames;
+    int _frameCount = 0;
+    FrameSource _frames;
     float _fill = 0.0f;
     int _frame = 0;
 };

@@ -10,12 +10,15 @@
 #include "ui/gameplay/DetailingPanel.h"
 #include "ui/gameplay/CrosshairController.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
+#include "ui/gameplay/RingFillImage.h"
 #include "ui/gameplay/SkipStageHiddenButton.h"
 #include "ui/gameplay/SkipStagePanel.h"
 #include "ui/gameplay/TouchOperationController.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -214,5 +217,39 @@ TEST_F(CrosshairTest, TheCornersSitAroundTheCentre)
     for (const auto& [name, at] : corners)
         EXPECT_EQ(dynamic_cast<Engine::RectTransform*>(marker->Find(name))->anchoredPosition(), at) << name;
 }
+
+} // namespace
+
+namespace {
+
+struct RingCase {
+    float Fill;
+    int Frame;
+};
+
+class RingFrames : public Engine::Testing::FrameDriver, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(RingFrames, AnyFillShowsASliverAndOnlyAFullOneTheWholeRing)
+{
+    Engine::GameObject* go = Create("Ring");
+    go->AddComponent<Engine::RectTransform>();
+    auto* image = go->AddComponent<Engine::UiImage>();
+    auto* ring = go->AddComponent<UI::RingFillImage>();
+    std::vector<int> asked;
+    ring->SetParts(image, 5, [&](int frame) {
+        asked.push_back(frame);
+        return Engine::Sprite::FromTexture(std::make_shared<Engine::Texture2D>(2, 2), "Frame" + std::to_string(frame));
+    });
+    ring->SetFillAmount(GetParam().Fill);
+    EXPECT_EQ(ring->FrameIndex(), GetParam().Frame) << GetParam().Fill;
+    EXPECT_EQ(image->sprite()->Name, "Frame" + std::to_string(GetParam().Frame));
+    const size_t drawn = asked.size();
+    ring->SetFillAmount(GetParam().Fill);
+    EXPECT_EQ(asked.size(), drawn) << "the same frame is not asked for again";
+}
+
+INSTANTIATE_TEST_SUITE_P(RingFillImage, RingFrames,
+                         ::testing::Values(RingCase{0.0f, 0}, RingCase{0.01f, 1}, RingCase{0.5f, 2}, RingCase{0.99f, 3}, RingCase{1.0f, 4},
+                                           RingCase{-2.0f, 0}, RingCase{std::numeric_limits<float>::quiet_NaN(), 0}, RingCase{7.0f, 4}));
 
 } // namespace
