@@ -42,7 +42,8 @@ int RunCarViewerCommand(const AppOptions& options)
 
     const std::optional<Content::ECarViewState> state = Content::CarViewer::ParseState(options.carState);
     if (!state) {
-        Engine::Log::Error("--car-state takes clean, dirty, foamed, half-washed, cracked, shattered or replaced, not " + options.carState);
+        Engine::Log::Error("--car-state takes clean, dirty, foamed, half-washed, cracked, shattered, replaced, paintwork or paintwork-done, not " +
+                           options.carState);
         return 1;
     }
     Content::CarViewer viewer(world);

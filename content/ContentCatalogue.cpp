@@ -6,6 +6,7 @@
 #include "content/tools/ToolModelTemplates.h"
 #include "content/garages/GarageScenes.h"
 #include "content/shaders/CarFenderMudShader.h"
+#include "content/shaders/CarHardDirtShader.h"
 #include "content/shaders/CarFoamShader.h"
 #include "content/shaders/CarInteriorShader.h"
 #include "content/shaders/CarLightShader.h"
@@ -60,6 +61,7 @@ void RegisterShaders(Engine::ShaderLibrary& shaders)
     shaders.Register(CarWheelRimShader::Source());
     shaders.Register(CarFoamShader::Source());
     shaders.Register(CarFenderMudShader::Source());
+    shaders.Register(CarHardDirtShader::Source());
     shaders.Register(UiCarPreviewIconShader::Source());
     shaders.Register(UiGrayscaleShader::Source());
     shaders.Register(CarInteriorShader::Source());

@@ -1,6 +1,7 @@
 #include "car/elements/CarInteriorDirtParticles.h"
 
 #include "car/Car.h"
+#include "car/elements/RestingParticles.h"
 #include "career/jobs/GameJob.h"
 #include "core/AppConstants.h"
 #include "core/ravkit/utils/ListExtensions.h"
@@ -52,29 +53,14 @@ Engine::Routine CarInteriorDirtParticles::Initialize(Car& owner)
     _particleSystem->Play();
     co_await Engine::NextFrame();
     PlaceParticles();
-    StartRoutine(Co_KeepAlive());
+    StartRoutine(RestingParticles::Co_KeepAlive(_particleSystem, _particlesBuffer, 1.0f));
     co_await Engine::NextFrame();
 }
 
 void CarInteriorDirtParticles::CreateParticleSystem()
 {
-    auto* system = gameObject()->AddComponent<Engine::ParticleSystem>();
-    system->main.maxParticles = MAX_PARTICLES_COUNT;
-    system->main.simulationSpace = Engine::ParticleSimulationSpace::Local;
-    system->main.prewarm = false;
-    system->main.loop = true;
-    system->main.startSize = {_minScale, _maxScale};
-    system->main.startRotation = {0.0f, 360.0f};
-    system->main.startSpeed = {0.0f, 0.0f};
-    system->emission.enabled = true;
-    system->emission.rateOverTime = 0.0f;
-    system->renderer.enabled = true;
-    system->renderer.enableGpuInstancing = true;
-    system->renderer.sharedMaterial = _material;
-    system->renderer.renderMode = Engine::ParticleRenderMode::Mesh;
-    system->renderer.alignment = Engine::ParticleAlignment::World;
-    system->renderer.meshes = Ravkit::Modules::Utils::ListExtensions::GetRandomMaxElements(_meshes, 4);
-    _particleSystem = system;
+    _particleSystem = RestingParticles::Create(*gameObject(), MAX_PARTICLES_COUNT, {_minScale, _maxScale}, _material,
+                                               Ravkit::Modules::Utils::ListExtensions::GetRandomMaxElements(_meshes, 4));
 }
 
 void CarInteriorDirtParticles::PlaceParticles()
@@ -96,24 +82,6 @@ void CarInteriorDirtParticles::PlaceParticles()
     Engine::Log::Info(name() + ": Generated " + std::to_string(_particleSystem->particleCount()) + " partices");
 }
 
-Engine::Routine CarInteriorDirtParticles::Co_KeepAlive()
-{
-    while (_particleSystem) {
-        co_await Engine::WaitForEndOfFrame();
-        if (!_particleSystem)
-            co_return;
-        const int count = _particleSystem->GetParticles(_particlesBuffer);
-        for (int i = 0; i < count; ++i) {
-            Engine::Particle& particle = _particlesBuffer[static_cast<std::size_t>(i)];
-            if (particle.remainingLifetime > RestingLifetime / 2.0f)
-                particle.remainingLifetime = RestingLifetime;
-            else
-                particle.startSize = 1.0f - Engine::Mathf::Clamp01(particle.remainingLifetime / 0.3f);
-        }
-        _particleSystem->SetParticles(std::span<const Engine::Particle>(_particlesBuffer.data(), static_cast<std::size_t>(count)));
-    }
-}
-
 int CarInteriorDirtParticles::ParticlesAlive() const { return _particleSystem ? _particleSystem->particleCount() : 0; }
 
 void CarInteriorDirtParticles::SetHighlight(bool active)
@@ -132,21 +100,8 @@ int CarInteriorDirtParticles::HandleHit(const Engine::Vector3& pos, float range)
 {
     if (!_particleSystem)
         return 0;
-    const int count = _particleSystem->GetParticles(_particlesBuffer);
-    const Engine::Vector3 h = transform()->InverseTransformPoint(pos);
-    int taken = 0;
-    for (int i = 0; i < count && taken < MaxTakenPerHit; ++i) {
-        Engine::Particle& particle = _particlesBuffer[static_cast<std::size_t>(i)];
-        if (particle.remainingLifetime <= RestingLifetime / 2.0f)
-            continue; // on its way already
-        if ((particle.position - h).sqrMagnitude() > range * range)
-            continue;
-        particle.remainingLifetime = SuckSeconds;
-        particle.velocity = (h - particle.position) * 5.0f;
-        ++taken;
-    }
-    _particleSystem->SetParticles(std::span<const Engine::Particle>(_particlesBuffer.data(), static_cast<std::size_t>(count)));
-    return taken;
+    return RestingParticles::Take(*_particleSystem, _particlesBuffer, transform()->InverseTransformPoint(pos), range, MaxTakenPerHit,
+                                  SuckSeconds);
 }
 
 } // namespace Cars::CarElements

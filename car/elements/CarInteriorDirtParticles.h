@@ -4,6 +4,7 @@
 // place has a camera of its own, and the dirt is there only while the job's vacuum stage is to
 // come.
 #include "car/elements/ICarElementInitializable.h"
+#include "car/elements/RestingParticles.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,7 @@ public:
     static int HighlightPropertyId();
     static constexpr int MAX_PARTICLES_COUNT = 200;
     // A particle is resting while it has at least this long to live.
-    static constexpr float RestingLifetime = 200.0f;
+    static constexpr float RestingLifetime = RestingParticles::RestingLifetime;
     static constexpr float SuckSeconds = 0.2f;
     static constexpr int MaxTakenPerHit = 6;
 
@@ -58,7 +59,6 @@ public:
 private:
     void CreateParticleSystem();
     void PlaceParticles();
-    Engine::Routine Co_KeepAlive();
 
     // Read and written within one call or one end-of-frame pass, never across frames.
     static std::array<Engine::Particle, MAX_PARTICLES_COUNT> _particlesBuffer;

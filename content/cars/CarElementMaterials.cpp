@@ -5,6 +5,7 @@
 #include "content/shaders/CarFoamShader.h"
 #include "content/shaders/CarLightShader.h"
 #include "content/shaders/CarMirrorShader.h"
+#include "content/shaders/CarHardDirtShader.h"
 #include "content/shaders/CarWheelRimShader.h"
 #include "content/shaders/CarWindowShader.h"
 #include "core/AppConstants.h"
@@ -65,6 +66,7 @@ void CarElementMaterials::BindInjected(Engine::DiContainer& container)
     container.BindInstance(CarLightMaterial()).WithId(EInjectedAssetId::CarLightMaterial);
     container.BindInstance(CarMirrorMaterial()).WithId(EInjectedAssetId::CarMirrorMaterial);
     container.BindInstance(CarWindowMaterial()).WithId(EInjectedAssetId::CarWindowMaterial);
+    container.BindInstance(HardDirtMaterial()).WithId(EInjectedAssetId::HardDirtMaterial);
 }
 
 std::shared_ptr<Engine::Material> CarElementMaterials::FoamMaterial()
@@ -85,6 +87,16 @@ std::shared_ptr<Engine::Material> CarElementMaterials::FenderMudMaterial()
     material->SetName("CarFenderMud");
     material->SetColor("BaseColor", look.BaseColor);
     material->SetCullMode(Engine::CullMode::Off);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> CarElementMaterials::HardDirtMaterial()
+{
+    const Cars::CarSurfaceLook look = Cars::CarSurfaceLooks::Of(Cars::ECarSurface::Mud);
+    auto material = std::make_shared<Engine::Material>(CarHardDirtShader::Name);
+    material->SetName("CarHardDirt");
+    material->SetColor("BaseColor", look.BaseColor);
+    material->SetFloat("Visibility", 1.0f);
     return material;
 }
 

@@ -25,6 +25,8 @@ public:
     // Drawn only where foam lies; the foam-gun skin's colours replace the default ones.
     static std::shared_ptr<Engine::Material> FoamMaterial();
     static std::shared_ptr<Engine::Material> FenderMudMaterial();
+    // Every hard-dirt patch copies it and writes its visibility into the copy.
+    static std::shared_ptr<Engine::Material> HardDirtMaterial();
 };
 
 } // namespace Content

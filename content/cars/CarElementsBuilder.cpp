@@ -9,6 +9,7 @@
 #include "content/cars/FenderGameBuilder.h"
 #include "content/cars/GlassDetailsBuilder.h"
 #include "content/cars/InteriorElementsBuilder.h"
+#include "content/cars/PaintworkDetailsBuilder.h"
 #include "content/cars/geometry/CarSurfaceLooks.h"
 #include "core/catalogues/MaterialSettings.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,7 @@ void CarElementsBuilder::Build(Engine::GameObject& root, const PartLookup& part)
     FenderGameBuilder().Build(root);
     InteriorElementsBuilder(_geometry).Build(root, part);
     GlassDetailsBuilder(_geometry).Build(root, part);
+    PaintworkDetailsBuilder(_geometry).Build(root, part);
 }
 
 void CarElementsBuilder::AddBodies(const PartLookup& part, Engine::SpherePainter& painter) const

@@ -8,7 +8,9 @@
 #include "car/coverage/TextureRatioCalculatorsInstaller.h"
 #include "car/elements/CarExteriorBody.h"
 #include "car/elements/CarFenderMud.h"
+#include "car/elements/CarLeafs.h"
 #include "car/elements/CarPaintScratch.h"
+#include "car/elements/IHardDirt.h"
 #include "car/elements/CarWheel.h"
 #include "car/elements/CarWheelRim.h"
 #include "car/tuning/CarPartsInstaller.h"
@@ -26,6 +28,7 @@
 #include "core/ui/loading/LoadingScreen.h"
 #include "engine/assets/Assets.h"
 #include "core/catalogues/SeatDamageTexturesCollection.h"
+#include "core/catalogues/ScratchTexturesCollection.h"
 #include "content/ui/CatalogueArt.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -92,6 +95,8 @@ std::optional<ECarViewState> CarViewer::ParseState(std::string_view name)
     if (name == "cracked") return ECarViewState::Cracked;
     if (name == "shattered") return ECarViewState::Shattered;
     if (name == "replaced") return ECarViewState::Replaced;
+    if (name == "paintwork") return ECarViewState::Paintwork;
+    if (name == "paintwork-done") return ECarViewState::PaintworkDone;
     return std::nullopt;
 }
 
@@ -122,6 +127,8 @@ std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECa
         job->CleanLights = pending;
         job->CleanMirrors = pending;
         if (state == ECarViewState::Dirty) {
+            job->RemoveHardDirt = pending;
+            job->Car.ShowLeafs = true;
             job->CollectTrash = pending;
             job->InteriorVacuum = pending;
             job->CleanMats = pending;
@@ -132,6 +139,13 @@ std::shared_ptr<Career::GameJob> CarViewer::JobFor(const std::string& carId, ECa
     case ECarViewState::Cracked:
     case ECarViewState::Shattered:
     case ECarViewState::Replaced: job->ReplaceWindow = pending; break;
+    case ECarViewState::Paintwork:
+    case ECarViewState::PaintworkDone:
+        job->PressureWasher = pending;
+        job->RemoveHardDirt = pending;
+        job->RemoveScratches = pending;
+        job->Car.ShowLeafs = true;
+        break;
     }
     return job;
 }
@@ -164,6 +178,10 @@ bool CarViewer::Dress(ECarViewState state)
         BreakCrackedWindows(car, state == ECarViewState::Replaced);
         return true;
     }
+    if (state == ECarViewState::Paintwork || state == ECarViewState::PaintworkDone) {
+        DressPaintwork(car, state == ECarViewState::PaintworkDone);
+        return true;
+    }
     auto* painterObject = Engine::GameObject::Create("ViewerPainter");
     auto* painter = painterObject->AddComponent<Engine::SpherePainter>();
     painter->SetOpacity(1.0f);
@@ -179,14 +197,10 @@ bool CarViewer::Dress(ECarViewState state)
             wheel->Mud()->gameObject()->SetActive(true);
 
     if (state != ECarViewState::Foamed) {
-        // Scratch marks: short strokes across each scratch place.
-        for (const auto* scratch : car.CarPaintScratches) {
-            const Engine::Vector3 at = scratch->transform()->position();
-            const Engine::Vector3 along = Engine::Vector3(0.0f, 0.35f, 1.0f).normalized();
-            for (int step = -12; step <= 12; ++step)
-                hit(Core::AppConstants::PaintableGroupCarBodyScratches, Engine::Color(1, 1, 1, 1),
-                    at + along * (0.012f * static_cast<float>(step)), 0.006f);
-        }
+        // Each scratch writes its own picture into the body, as the stage's reveal does.
+        for (auto* scratch : car.CarPaintScratches)
+            if (scratch->gameObject()->activeInHierarchy())
+                scratch->PaintDecalOnBody();
         for (auto* body : car.GetComponentsInChildren<Cars::CarElements::CarExteriorBody>())
             body->SetScratchesVisibility(1.0f);
     }
@@ -208,6 +222,23 @@ bool CarViewer::Dress(ECarViewState state)
     }
     Engine::Destroy(painterObject);
     return true;
+}
+
+// The washer's dirt gone; each detail as a job brings it, or as its stage leaves it.
+void CarViewer::DressPaintwork(Cars::Car& car, bool done)
+{
+    car.RemoveDirtExterior();
+    for (auto* scratch : car.CarPaintScratches)
+        if (!done && scratch->gameObject()->activeInHierarchy())
+            scratch->PaintDecalOnBody();
+    for (auto* body : car.GetComponentsInChildren<Cars::CarElements::CarExteriorBody>())
+        body->SetScratchesVisibility(done ? 0.0f : 1.0f);
+    if (!done)
+        return;
+    for (auto* patch : car.HardDirts)
+        patch->ForceClean();
+    if (car.CarLeafs)
+        car.CarLeafs->RemoveAll();
 }
 
 CarViewer::CarViewer(Engine::World& world) : _world(world)
@@ -236,6 +267,7 @@ CarViewer::CarViewer(Engine::World& world) : _world(world)
     CarElementMaterials::BindInjected(*_container);
     _container->BindInstance(
         std::make_shared<Core::Catalogues::SeatDamageTexturesCollection>(CatalogueArt::SeatDamageTextures()));
+    _container->BindInstance(std::make_shared<Core::Catalogues::ScratchTexturesCollection>(CatalogueArt::ScratchTextures()));
     // Inactive: only its texture-size answers are wanted, not its start-up.
     _container->BindInstance(*Engine::GameObject::Create("QZVEngine", nullptr, false)->AddComponent<Core::QZVEngine>());
     _container->Start();

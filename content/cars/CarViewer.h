@@ -31,15 +31,16 @@ namespace Content {
 enum class ECarView { Front, Side, Back, Interior };
 // How the viewed car looks: as a job finds it, foamed, halfway through the washing, or done.
 // Cracked: the panes a replacement job renews; shattered just after the hammer; replaced once
-// the new panes are in.
-enum class ECarViewState { Clean, Dirty, Foamed, HalfWashed, Cracked, Shattered, Replaced };
+// the new panes are in. Paintwork: washed, with its leaves, hard dirt and revealed scratches;
+// paintwork-done: the same once they are cleaned.
+enum class ECarViewState { Clean, Dirty, Foamed, HalfWashed, Cracked, Shattered, Replaced, Paintwork, PaintworkDone };
 
 class CarViewer {
 public:
     // "front", "side", "back" or "interior"; none for anything else.
     static std::optional<ECarView> ParseView(std::string_view name);
-    // "clean", "dirty", "foamed", "half-washed", "cracked", "shattered" or "replaced"; none for
-    // anything else.
+    // "clean", "dirty", "foamed", "half-washed", "cracked", "shattered", "replaced", "paintwork" or
+    // "paintwork-done"; none for anything else.
     static std::optional<ECarViewState> ParseState(std::string_view name);
     // A job whose stages start the car in that state, in the model's own paint colour.
     static std::shared_ptr<Career::GameJob> JobFor(const std::string& carId, ECarViewState state);
@@ -64,6 +65,7 @@ private:
     // The cracked panes broken out (shards in flight), or also renewed.
     void BreakCrackedWindows(Cars::Car& car, bool renew);
     void BuildStage();
+    static void DressPaintwork(Cars::Car& car, bool done);
     void FitCamera(const Engine::Bounds& bounds, const Engine::Vector3& direction);
 
     Engine::World& _world;

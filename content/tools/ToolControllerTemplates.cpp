@@ -4,8 +4,10 @@
 #include "content/tools/GlassToolTemplates.h"
 #include "content/tools/InteriorToolTemplates.h"
 #include "content/tools/WheelToolTemplates.h"
+#include "content/tools/PolishingToolTemplates.h"
 #include "core/AppConstants.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
+#include "detailing/tools/LeafsRemover.h"
 #include "detailing/tools/ToolConstVibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,7 @@ struct PaintTool {
     Vector3 RestOffset{0.18f, -0.22f, 0.75f}; // beside the view until the first touch
     ESkinVariantKey Variant = ESkinVariantKey::Default;
     float Scale = 1.0f;
+    bool RemovesLeafs = false; // the stream blows leaves off the car
 };
 
 constexpr Vector4 R{1, 0, 0, 0};
@@ -76,7 +79,7 @@ std::vector<PaintTool> PaintTools()
         {EToolController::ExteriorFoamEmitter, EDetailingTool::FoamGun, exterior, {{bodyFoam, On, R}}, {foam, body}, true, false,
          Tool::EInputMode::Hold, 0.45f, {0.2f, -0.25f, 0.8f}, ESkinVariantKey::Default, 1.6f},
         {EToolController::ExteriorPressureWasher, EDetailingTool::PressureWasher, exterior, {{bodyDirt, Off, R}, {bodyFoam, Off, R}},
-         {foam, body}, true, false, Tool::EInputMode::Hold, 0.9f, {0.2f, -0.25f, 0.9f}, ESkinVariantKey::Default, 1.6f},
+         {foam, body}, true, false, Tool::EInputMode::Hold, 0.9f, {0.2f, -0.25f, 0.9f}, ESkinVariantKey::Default, 1.6f, true},
         {EToolController::ExteriorWaterCloth, EDetailingTool::Cloth, exterior, {{bodyDirt, Off, G}}, {body}, false, false,
          Tool::EInputMode::Hold, 0.02f, {0.2f, -0.2f, 0.7f}, ESkinVariantKey::Default, 1.6f},
         {EToolController::MatPad, EDetailingTool::Brush, inside, {{innerDirt, Off, R}, {innerFoam, Off, R}}, {interior}, false, true,
@@ -136,6 +139,7 @@ Engine::Template PaintToolTemplate(const PaintTool& authored)
             tool->_distanceFromHit = authored.DistanceFromHit;
             tool->_enableConstVibrations = true;
             tool->_toolConstVibration = object->AddComponent<ToolConstVibration>();
+            if (authored.RemovesLeafs) object->AddComponent<LeafsRemover>();
             Audio::AddToolSfx(*object, authored.Controller);
             return object;
         },
@@ -151,6 +155,7 @@ std::vector<ToolsManager::ControllerInfo> ToolControllerTemplates::All()
     for (ToolsManager::ControllerInfo& tool : InteriorToolTemplates::All()) tools.push_back(std::move(tool));
     for (ToolsManager::ControllerInfo& tool : GlassToolTemplates::All()) tools.push_back(std::move(tool));
     for (ToolsManager::ControllerInfo& tool : WheelToolTemplates::All()) tools.push_back(std::move(tool));
+    for (ToolsManager::ControllerInfo& tool : PolishingToolTemplates::All()) tools.push_back(std::move(tool));
     return tools;
 }
 

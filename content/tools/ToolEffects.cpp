@@ -108,4 +108,10 @@ ParticleSystem* ToolEffects::Dust(Engine::Transform* parent, Color tint)
     return Make(parent, {"Dust", {0.4f, 0.8f}, {0.3f, 0.9f}, {0.015f, 0.04f}, tint, 40.0f, true, false, true});
 }
 
+ParticleSystem* ToolEffects::Sparkle(Engine::Transform* parent)
+{
+    return Make(parent, {"Sparkle", {0.45f, 0.8f}, {0.5f, 1.3f}, {0.03f, 0.07f}, Color(1.0f, 0.96f, 0.75f, 1.0f), 90.0f, false, false,
+                         false, 0.35f});
+}
+
 } // namespace Content::Tools

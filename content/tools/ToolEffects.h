@@ -20,6 +20,8 @@ public:
     static Engine::ParticleSystem* Mist(Engine::Transform* parent, Engine::Color tint);
     static Engine::ParticleSystem* Suds(Engine::Transform* parent);
     static Engine::ParticleSystem* Dust(Engine::Transform* parent, Engine::Color tint);
+    // The glint a cleaned element gives off once it is done.
+    static Engine::ParticleSystem* Sparkle(Engine::Transform* parent);
 };
 
 } // namespace Content::Tools

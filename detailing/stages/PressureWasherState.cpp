@@ -1,5 +1,7 @@
 #include "detailing/stages/PressureWasherState.h"
 
+#include "car/Car.h"
+#include "car/elements/CarLeafs.h"
 #include "core/cameras/CamerasManager.h"
 #include "core/cameras/VirtualCameraDetailingPressureWasher.h"
 #include "core/signals/DetailingSignals.h"
@@ -29,6 +31,7 @@ void PressureWasherState::OnStageLeft(Cars::Car& car)
     if (car.ProtectionFoil()) car.ProtectionFoil()->gameObject()->SetActive(false);
     car.RemoveAllFoam();
     car.RemoveDirtExterior();
+    if (car.CarLeafs) car.CarLeafs->RemoveAll();
     car.AddExteriorWaterDroplets();
     if (Completed && _signalBus) _signalBus->Fire(Signals::ExteriorWashedSignal{});
 }

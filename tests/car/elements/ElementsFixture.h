@@ -107,6 +107,7 @@ protected:
         carContainer->BindInstance(windowMaterial).WithId(Core::EInjectedAssetId::CarWindowMaterial);
         carContainer->BindInstance(*facade);
         carContainer->BindInstance(*car);
+        BindCarExtras(*carContainer);
 
         carContainer->Start();
         carContainer->InjectGameObject(*root);
@@ -115,6 +116,9 @@ protected:
         car->Initialize();
         ASSERT_TRUE(RunUntil([&] { return car->Ready(); }, 200));
     }
+
+    // What a test's elements take besides the services above.
+    virtual void BindCarExtras(Engine::DiContainer&) {}
 
     // An object under the car with a mesh and one material per sub-mesh.
     Engine::GameObject* MeshObject(const std::string& name, std::shared_ptr<Engine::Mesh> mesh, Engine::Transform* parent = nullptr)
