@@ -113,13 +113,13 @@ protected:
         container.Inject(*calculator);
     }
 
-    // The car with every element, set up for the job.
-    void BuildCar()
+    // The car with every element, set up for the job; its seat with one damaged spot or none.
+    void BuildCar(bool seatDamaged = true)
     {
         root = Create("Car", nullptr, false);
         car = root->AddComponent<Cars::Car>();
         mat = AddMat();
-        seat = AddSeat();
+        seat = AddSeat(seatDamaged);
         dashboard = AddDashboard();
         place = AddDirtPlace();
         trash.clear();
@@ -305,20 +305,26 @@ private:
         return element;
     }
 
-    CarInteriorSeat* AddSeat()
+    CarInteriorSeat* AddSeat(bool damaged)
     {
         auto* go = Quad("Seat", {0.4f, -0.1f, Depth}, 0.6f);
+        if (damaged) AddSeatDamage(*go);
+        auto* element = go->AddComponent<CarInteriorSeat>();
+        element->SetMeshRenderer(go->GetComponent<Engine::MeshRenderer>(), {0});
+        element->SetForwardAxis({0, 0, 1});
+        element->SetCleaningPositionPlacement(ESeatPlacementCleaningPosition::Zero);
+        return element;
+    }
+
+    void AddSeatDamage(Engine::GameObject& seatObject)
+    {
+        auto* go = &seatObject;
         auto* spot = Create("Damage", go->transform());
         spot->transform()->SetLocalPosition(Engine::Vector3::zero());
         spot->transform()->SetRotation(Engine::Quaternion::FromToRotation(Engine::Vector3::up(), Engine::Vector3::back()));
         auto* decal = spot->AddComponent<Engine::DecalPainter>();
         decal->Scale = {0.2f, 0.2f, 0.2f};
         spot->AddComponent<CarSeatDamage>()->SetPaintDecal(decal);
-        auto* element = go->AddComponent<CarInteriorSeat>();
-        element->SetMeshRenderer(go->GetComponent<Engine::MeshRenderer>(), {0});
-        element->SetForwardAxis({0, 0, 1});
-        element->SetCleaningPositionPlacement(ESeatPlacementCleaningPosition::Zero);
-        return element;
     }
 
     CarInteriorGenericElement* AddDashboard()

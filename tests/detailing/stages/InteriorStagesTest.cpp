@@ -57,6 +57,40 @@ protected:
         return true;
     }
 
+    // Plays the seats stage on a seat with or without damage through its first `stepCount` of
+    // foam, pad, water vacuum, sandpaper and paint, each with its own tool, to completion.
+    void PlaySeatThroughItsSteps(bool damaged, size_t stepCount)
+    {
+        job->CleanSeats = Pending;
+        BuildCar(damaged);
+        ASSERT_EQ(seat->DamagedSpots().size(), damaged ? 1u : 0u);
+        car->DisassemblyCleanableInteriorElements();
+        int& cleaned = Fired<Detailing::Signals::CarSeatCleanedSignal>();
+        auto* stage = MakeStage<Detailing::DetailingStates::CleanSeatsState>();
+        using Detailing::DetailingStates::CleanSeatsState;
+        stage->OnEnterState(nullptr);
+        ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->State() == CleanSeatsState::EState::Cleaning && tools->Get(EToolController::CarSeatFoamEmitter)->gameObject()->activeSelf(); }, 90));
+        if (auto* spray = tools->Get<Detailing::Tools::SeatSprayPaint>(EToolController::SeatSprayPaint)) spray->_paintSphere->SetRadius(0.5f);
+        using S = CleanSeatsState::ECleaningStage;
+        const std::pair<S, EToolController> steps[] = {{S::Foam, EToolController::CarSeatFoamEmitter},
+                                                       {S::Pad, EToolController::CarSeatPad},
+                                                       {S::VacuumWater, EToolController::CarSeatWaterVacuum},
+                                                       {S::Sandpaper, EToolController::Sandpaper},
+                                                       {S::Paint, EToolController::SeatSprayPaint}};
+        for (size_t i = 0; i < stepCount; ++i) {
+            const auto& [step, tool] = steps[i];
+            SCOPED_TRACE(static_cast<int>(step));
+            ASSERT_EQ(stage->Stage(), step);
+            Frame(*stage, 15); // the turn back to the front
+            EXPECT_NE(Active<Detailing::Tools::ADetailingTool>(tool), nullptr);
+            ASSERT_TRUE(StrokeUntilContinue(*stage, *seat->transform(), 0.3f));
+        }
+        ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Completed; }, 60));
+        EXPECT_EQ(cleaned, 1);
+        stage->OnLeaveState(nullptr);
+        EXPECT_EQ(seat->transform()->parent(), root->transform());
+    }
+
 private:
     std::map<std::string, int> _counts;
 };
@@ -252,34 +286,15 @@ TEST_F(InteriorStagesTest, AMatIsFoamedScrubbedAndRinsedThenGoesBackToTheCar)
     EXPECT_FALSE(mat->gameObject()->activeSelf());
 }
 
+
 TEST_F(InteriorStagesTest, ADamagedSeatTakesFiveStepsAndTheLastTwoRemoveItsDamage)
 {
-    job->CleanSeats = Pending;
-    BuildCar();
-    ASSERT_EQ(seat->DamagedSpots().size(), 1u);
-    car->DisassemblyCleanableInteriorElements();
-    int& cleaned = Fired<Detailing::Signals::CarSeatCleanedSignal>();
-    auto* stage = MakeStage<CleanSeatsState>();
-    stage->OnEnterState(nullptr);
-    ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->State() == CleanSeatsState::EState::Cleaning && tools->Get(EToolController::CarSeatFoamEmitter)->gameObject()->activeSelf(); }, 90));
-    if (auto* spray = tools->Get<Detailing::Tools::SeatSprayPaint>(EToolController::SeatSprayPaint)) spray->_paintSphere->SetRadius(0.5f);
-    using S = CleanSeatsState::ECleaningStage;
-    const std::pair<S, EToolController> steps[] = {{S::Foam, EToolController::CarSeatFoamEmitter},
-                                                   {S::Pad, EToolController::CarSeatPad},
-                                                   {S::VacuumWater, EToolController::CarSeatWaterVacuum},
-                                                   {S::Sandpaper, EToolController::Sandpaper},
-                                                   {S::Paint, EToolController::SeatSprayPaint}};
-    for (const auto& [step, tool] : steps) {
-        SCOPED_TRACE(static_cast<int>(step));
-        ASSERT_EQ(stage->Stage(), step);
-        Frame(*stage, 15); // the turn back to the front
-        EXPECT_NE(Active<Detailing::Tools::ADetailingTool>(tool), nullptr);
-        ASSERT_TRUE(StrokeUntilContinue(*stage, *seat->transform(), 0.3f));
-    }
-    ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Completed; }, 60));
-    EXPECT_EQ(cleaned, 1);
-    stage->OnLeaveState(nullptr);
-    EXPECT_EQ(seat->transform()->parent(), root->transform());
+    PlaySeatThroughItsSteps(true, 5);
+}
+
+TEST_F(InteriorStagesTest, ASeatWithoutDamageIsDoneAfterFoamPadAndWaterVacuum)
+{
+    PlaySeatThroughItsSteps(false, 3);
 }
 
 TEST_F(InteriorStagesTest, TheDashboardIsFoamedBrushedAndWipedInPlace)
