@@ -31,6 +31,9 @@ constexpr const char* HubState = "MainAppState";
 // Time for a screen to react to a tap before the next look.
 constexpr double SettleSeconds = 0.4;
 constexpr int FutileTaps = 3;
+// A screen may not take a tap yet (a choice that opens once its show has played): a name given
+// way is tried again after this long.
+constexpr double FutileRetrySeconds = 6.0;
 
 void Print(const std::string& line)
 {
@@ -260,12 +263,16 @@ bool AutoPlayer::TapFirst(const std::vector<TappableButton>& buttons, std::initi
         for (const auto& button : buttons)
             if (button.Name == name) matching.push_back(&button);
         if (matching.empty()) continue;
-        int& futile = _futileTaps[std::string(name)];
-        if (futile >= FutileTaps) continue;
+        FutileTapCount& futile = _futileTaps[std::string(name)];
+        if (futile.Count >= FutileTaps) {
+            if (Now() - futile.LastAt < FutileRetrySeconds) continue;
+            futile.Count = 0;
+        }
+        futile.LastAt = Now();
         int& turn = _turns[screen + "/" + std::string(name)];
         Tap(*matching[static_cast<size_t>(turn) % matching.size()]);
         ++turn;
-        ++futile;
+        ++futile.Count;
         return true;
     }
     return false;

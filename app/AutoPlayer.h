@@ -99,7 +99,11 @@ private:
     // last job), and a name tapped three times without the buttons changing gives way to the
     // next choice (an order whose ad does not show, say).
     std::map<std::string, int> _turns;
-    std::map<std::string, int> _futileTaps;
+    struct FutileTapCount {
+        int Count = 0;
+        double LastAt = 0.0;
+    };
+    std::map<std::string, FutileTapCount> _futileTaps;
     bool _hubSeen = false;
     bool _visitParking = false;
     bool _inParking = false;
