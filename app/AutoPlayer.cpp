@@ -8,6 +8,7 @@
 #include "core/installers/GameComposition.h"
 #include "core/states/AppStatesManager.h"
 #include "core/states/DetailingAppState.h"
+#include "core/states/JobCompletedAppState.h"
 #include "detailing/stages/ADetailingState.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,14 @@ AutoPlayer& AutoPlayer::Install(Engine::World& world, Core::Installers::GameComp
 }
 
 double AutoPlayer::Now() const { return world()->time().unscaledTime; }
+
+bool AutoPlayer::DeliveryChoiceOpen() const
+{
+    Engine::DiContainer* main = _game ? _game->mainContainer() : nullptr;
+    auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+    auto* completed = states ? dynamic_cast<Core::States::JobCompletedAppState*>(states->CurrentState()) : nullptr;
+    return !completed || completed->CanContinue();
+}
 
 std::string AutoPlayer::StateName() const
 {
@@ -208,6 +217,9 @@ void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<T
         return;
     }
     if (state == JobCompletedState) {
+        // The cards show from the start but take a choice only once the payout has been shown:
+        // a tap before that would count as one that changes nothing.
+        if (!DeliveryChoiceOpen()) return;
         TapFirst(buttons, {"FreeDeliveryCard", "ContinueButton", "CloseButton"});
         return;
     }

@@ -75,6 +75,7 @@ private:
     void OnStageChanged(Stage* stage);
     void EndStage();
     void Act(const std::string& state, Stage* stage, const std::vector<TappableButton>& buttons);
+    bool DeliveryChoiceOpen() const;
     void PlayHub(const std::vector<TappableButton>& buttons);
     void PlayStage(Stage& stage, const std::vector<TappableButton>& buttons);
     bool TapFirst(const std::vector<TappableButton>& buttons, std::initializer_list<std::string_view> names);
