@@ -20,7 +20,7 @@ struct AppOptions {
     std::string screenshot;       // the last frame is written here as PNG when the run ends
     bool uiGallery = false;
     std::string viewCar;          // a catalogue car id: show that car instead of the game
-    std::string camera = "front"; // the car view's side: front, side, back or interior
+    std::string camera = "front"; // the car view's side: front, side, back, interior, lamp, mirror or window
     std::string carState = "clean"; // how the viewed car looks: clean, dirty, foamed, half-washed, cracked, shattered or replaced
     // Device facts for tests and manual runs (unset: the desktop defaults).
     std::string internet;         // "none", "carrier" or "lan"

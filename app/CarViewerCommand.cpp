@@ -26,7 +26,7 @@ int RunCarViewerCommand(const AppOptions& options)
 {
     const std::optional<Content::ECarView> view = Content::CarViewer::ParseView(options.camera);
     if (!view) {
-        Engine::Log::Error("--camera takes front, side, back or interior, not " + options.camera);
+        Engine::Log::Error("--camera takes front, side, back, interior, lamp, mirror or window, not " + options.camera);
         return 1;
     }
     if (options.headless && options.screenshot.empty()) {
@@ -53,7 +53,10 @@ int RunCarViewerCommand(const AppOptions& options)
                            (handle->FailReason.empty() ? std::string("it was not ready in time") : handle->FailReason));
         return 1;
     }
-    viewer.Frame(*view);
+    if (!viewer.Frame(*view)) {
+        Engine::Log::Error("The car " + options.viewCar + " has nothing to frame for --camera " + options.camera);
+        return 1;
+    }
     viewer.Dress(*state);
     // Doors swing and tweens settle before the picture.
     world.StepSeconds(0.5);

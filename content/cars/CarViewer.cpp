@@ -1,6 +1,8 @@
 #include "content/cars/CarViewer.h"
 
 #include "car/elements/ICarWindow.h"
+#include "car/elements/ICarMirror.h"
+#include "car/elements/ICarCleanableLight.h"
 
 #include "car/Car.h"
 #include "car/CarLoader.h"
@@ -83,6 +85,9 @@ std::optional<ECarView> CarViewer::ParseView(std::string_view name)
     if (name == "side") return ECarView::Side;
     if (name == "back") return ECarView::Back;
     if (name == "interior") return ECarView::Interior;
+    if (name == "lamp") return ECarView::Lamp;
+    if (name == "mirror") return ECarView::Mirror;
+    if (name == "window") return ECarView::Window;
     return std::nullopt;
 }
 
@@ -321,6 +326,22 @@ bool CarViewer::Frame(ECarView view)
     const Engine::Bounds bounds = CarBounds(car);
     const Engine::Vector3 forward = car.transform()->forward();
     const Engine::Vector3 right = car.transform()->right();
+    if (view == ECarView::Lamp || view == ECarView::Mirror || view == ECarView::Window) {
+        const Cars::CarElements::ICarElementCameraTarget* element = nullptr;
+        if (view == ECarView::Lamp && !car.CarLights.empty())
+            element = car.CarLights.front();
+        else if (view == ECarView::Mirror && !car.CarMirrors.empty())
+            element = car.CarMirrors.front();
+        else if (view == ECarView::Window && !car.Windows.empty())
+            element = car.Windows.front();
+        if (!element)
+            return false;
+        const Engine::Vector3 centre = element->GetWorldCenter();
+        camera.SetPosition(centre + element->Transform()->rotation() * element->CameraOffset());
+        camera.LookAt(centre);
+        _camera->SetFieldOfView(45.0f);
+        return true;
+    }
     if (view == ECarView::Interior && !car.InteriorCameras().empty() && car.InteriorCameras().front()) {
         // Through the open driver's door, as the interior stages first look in: seats, mats,
         // the dashboard and what lies on them.

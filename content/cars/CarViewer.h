@@ -28,7 +28,8 @@ class World;
 
 namespace Content {
 
-enum class ECarView { Front, Side, Back, Interior };
+// Lamp, Mirror and Window look at the car's first one as the element camera frames it.
+enum class ECarView { Front, Side, Back, Interior, Lamp, Mirror, Window };
 // How the viewed car looks: as a job finds it, foamed, halfway through the washing, or done.
 // Cracked: the panes a replacement job renews; shattered just after the hammer; replaced once
 // the new panes are in. Paintwork: washed, with its leaves, hard dirt and revealed scratches;

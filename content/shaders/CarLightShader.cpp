@@ -16,9 +16,9 @@ void main()
     vec2 plane = SurfacePlane(v_WorldPosition, normal) * 18.0;
     float grain = Fbm(plane);
     // A clear lens shows its chrome reflector through it: bright, faceted, tinted by the lens.
-    float facets = 0.8 + 0.45 * Fbm(plane * 0.35 + 5.0);
-    vec3 albedo = min(BaseColor.rgb * facets * 1.15, vec3(1.0));
-    float metallic = 0.55;
+    float facets = 0.85 + 0.3 * Fbm(plane * 0.35 + 5.0);
+    vec3 albedo = min(BaseColor.rgb * facets * 1.2 + vec3(0.0, 0.02, 0.06), vec3(1.0));
+    float metallic = 0.05;
     float smoothness = 0.97;
 
     // Oxidised plastic: a cloudy, yellow-brown film that hides the reflector.
