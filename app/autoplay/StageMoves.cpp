@@ -4,6 +4,7 @@
 #include "app/autoplay/MirrorStageMoves.h"
 #include "app/autoplay/HardDirtStageMoves.h"
 #include "app/autoplay/SweepStageMoves.h"
+#include "app/autoplay/WheelsStageMoves.h"
 #include "app/autoplay/WindowReplacementStageMoves.h"
 #include "app/autoplay/WindowStageMoves.h"
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<IStageMoves>> MakeStageMoves()
     moves.push_back(std::make_unique<LampStageMoves>());
     moves.push_back(std::make_unique<MirrorStageMoves>());
     moves.push_back(std::make_unique<HardDirtStageMoves>());
+    moves.push_back(std::make_unique<WheelsStageMoves>());
     moves.push_back(std::make_unique<SweepStageMoves>());
     return moves;
 }

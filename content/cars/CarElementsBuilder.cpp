@@ -150,10 +150,10 @@ void CarElementsBuilder::AddWheels(Engine::GameObject& root, const PartLookup& p
                 if (Engine::GameObject* child = rimObject->GetChild(i); child->name().starts_with("RimHole_"))
                     holes.push_back(child->transform());
             rim->SetRimHoles(std::move(holes));
-            // From outside the wheel, a little ahead and above it.
+            // From outside the wheel, a little ahead and above it, far enough for the whole arch.
             const float outward = root.transform()->InverseTransformPoint(wheelObject->transform()->position()).x < 0.0f ? -1.0f : 1.0f;
             rim->SetCameraOffset(rimObject->transform()->InverseTransformDirection(
-                root.transform()->TransformDirection(Engine::Vector3(outward * 0.9f, 0.25f, 0.35f))));
+                root.transform()->TransformDirection(Engine::Vector3(outward * 1.7f, 0.35f, 0.35f))));
         }
         ::Cars::CarElements::CarFenderMud* mud = nullptr;
         if (Engine::GameObject* mudObject = part("FenderMud_" + tag)) {

@@ -118,7 +118,7 @@ void FenderGameBuilder::Build(Engine::GameObject& root) const
         arc->_fillMaterial = fill;
         arc->_outlineMaterial = outline;
         arc->_circle = Marker("NextPoint", arcObject->transform(), Vector3(0.07f, 0.07f, 0.01f), marker)->transform();
-        arcObject->SetActive(true);
+        // Woken by the first game, so a car shown before it never draws the guide.
 
         // The brush faces into the fender, its path's object facing out of it.
         Engine::GameObject* pathObject = Engine::GameObject::Create("BrushPath", gameObject->transform());

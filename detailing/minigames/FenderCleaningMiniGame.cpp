@@ -52,6 +52,7 @@ void FenderCleaningMiniGame::StartGame()
     Completed = false;
     const bool rightToLeft = Engine::Random::Range(0, 100) > 50;
     if (_followArc) {
+        _followArc->gameObject()->SetActive(true);
         _followArc->RightToLeft = rightToLeft;
         _followArc->SetVisibility(true);
         _followArc->GeneratePoints();

@@ -20,7 +20,11 @@
 #include "engine/signals/SignalBus.h"
 #include "tutorial/DetailingTutorialController.h"
 #include "tutorial/TutorialController.h"
+#include "core/ui/UIManager.h"
+#include "ui/gameplay/StageProgressPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
+
+#include <algorithm>
 
 namespace Detailing::DetailingStates {
 
@@ -39,6 +43,25 @@ void CleanWheelsState::Inject(Engine::DiContainer& container)
     _detailingTutorialController = container.TryResolve<Tutorial::DetailingTutorialController>();
     _tutorialController = container.TryResolve<Tutorial::TutorialController>();
     _signalBus = container.TryResolve<Engine::SignalBus>();
+    _uiManager = container.TryResolve<UI::UIManager>();
+}
+
+void CleanWheelsState::ShowStepProgress(float progress, bool animate)
+{
+    _stepProgress = progress;
+    if (_stageProgressPanel)
+        _stageProgressPanel->SetProgress(progress, animate);
+}
+
+void CleanWheelsState::ShowHolesCounter(bool visible)
+{
+    if (!visible)
+        _holesCounter = -1;
+    if (_stageProgressPanel) {
+        _stageProgressPanel->SetElementsLeftVisibility(visible);
+        if (visible)
+            _stageProgressPanel->SetElementsLeft(std::max(_holesCounter, 0), HolesTotal());
+    }
 }
 
 CarWheel* CleanWheelsState::CurrentWheel() const
@@ -67,10 +90,11 @@ int CleanWheelsState::HolesTotal() const
 void CleanWheelsState::OnEnterState(Core::FSM::IState* previous)
 {
     ADetailingState::OnEnterState(previous);
+    _stageProgressPanel = _uiManager ? _uiManager->Show<UI::StageProgressPanel>() : nullptr;
     _virtualCameraCleaningCarElement =
         _camerasManager ? _camerasManager->ActivateCamera<Cameras::VirtualCameraCleaningCarElement>() : nullptr;
-    _stepProgress = 0.0f;
-    _holesCounter = -1;
+    ShowStepProgress(0.0f, false);
+    ShowHolesCounter(false);
     _showingCompletedAnimation = false;
     Completed = false;
     Progress = 0.0f;
@@ -124,20 +148,26 @@ void CleanWheelsState::PrepareState()
     if (rim)
         rim->SetMudCalculations(false);
     ResetCameraOffsets();
-    _stepProgress = 0.0f;
-    _holesCounter = -1;
+    ShowStepProgress(0.0f, false);
+    ShowHolesCounter(false);
     if (_rimHolesMiniGame)
         _rimHolesMiniGame->StopGame();
     if (!rim)
         return;
 
+    auto icon = [this](UI::EStageProgressToolIcon tool) {
+        if (_stageProgressPanel)
+            _stageProgressPanel->SetIcon(tool);
+    };
     auto hint = [this, rim](Tutorial::ETutorial tutorial) {
         if (_detailingTutorialController)
             _detailingTutorialController->SetTutorial(tutorial, rim->Transform());
     };
     switch (_stage) {
     case EStage::BrushRimHoles:
+        icon(UI::EStageProgressToolIcon::FenderBrush);
         _holesCounter = 0;
+        ShowHolesCounter(true);
         rim->SetMudCalculations(true);
         if (_rimHolesMiniGame) {
             _rimHolesMiniGame->Rim = rim;
@@ -147,6 +177,7 @@ void CleanWheelsState::PrepareState()
         UI::ToolsSkinsPanel::SelectedTool = EDetailingTool::Brush;
         break;
     case EStage::BrushFender: {
+        icon(UI::EStageProgressToolIcon::FenderBrush);
         hint(Tutorial::ETutorial::WheelsBrushFender);
         auto* brush = _toolsManager ? dynamic_cast<Tools::WheelRimFenderBrush*>(_toolsManager->Activate(EToolController::WheelRimFenderBrush))
                                     : nullptr;
@@ -160,6 +191,7 @@ void CleanWheelsState::PrepareState()
         break;
     }
     case EStage::Spray:
+        icon(UI::EStageProgressToolIcon::Spray);
         hint(Tutorial::ETutorial::WheelsSpray);
         if (auto* spray = _toolsManager ? dynamic_cast<Tools::WheelRimSpray*>(_toolsManager->Activate(EToolController::WheelRimSpray))
                                         : nullptr)
@@ -168,6 +200,7 @@ void CleanWheelsState::PrepareState()
         break;
     case EStage::Brush:
         hint(Tutorial::ETutorial::WheelsBrush);
+        icon(UI::EStageProgressToolIcon::RimBrush);
         if (auto* brush = _toolsManager ? dynamic_cast<Tools::WheelRimBrush*>(_toolsManager->Activate(EToolController::WheelRimBrush))
                                         : nullptr)
             brush->WheelRimTarget = rim;
@@ -195,7 +228,7 @@ void CleanWheelsState::OnUpdate()
     switch (_stage) {
     case EStage::BrushFender: {
         Tools::FenderCleaningMiniGame* game = CurrentFenderGame();
-        _stepProgress = game ? game->Progress : 1.0f;
+        ShowStepProgress(game ? game->Progress : 1.0f, true);
         if (!game || game->Completed) {
             ReportCompleted(EStage::BrushFender);
             if (game)
@@ -207,8 +240,11 @@ void CleanWheelsState::OnUpdate()
     case EStage::BrushRimHoles:
         if (!_rimHolesMiniGame)
             break;
-        _stepProgress = _rimHolesMiniGame->Progress;
-        _holesCounter = _rimHolesMiniGame->HolesCleaned();
+        ShowStepProgress(_rimHolesMiniGame->Progress, true);
+        if (_rimHolesMiniGame->HolesCleaned() != _holesCounter) {
+            _holesCounter = _rimHolesMiniGame->HolesCleaned();
+            ShowHolesCounter(true);
+        }
         if (_rimHolesMiniGame->Completed) {
             ReportCompleted(EStage::BrushRimHoles);
             _rimHolesMiniGame->StopGame();
@@ -217,14 +253,14 @@ void CleanWheelsState::OnUpdate()
         }
         break;
     case EStage::Spray:
-        _stepProgress = rim->GetWetLevel();
+        ShowStepProgress(rim->GetWetLevel(), true);
         if (rim->GetWetLevel() >= 1.0f) {
             ReportCompleted(EStage::Spray);
             GoTo(EStage::Brush);
         }
         break;
     case EStage::Brush:
-        _stepProgress = 1.0f - rim->GetDirtLevel();
+        ShowStepProgress(1.0f - rim->GetDirtLevel(), true);
         if (rim->GetDirtLevel() <= BrushStepDoneDirt && !_brushStepReported) {
             _brushStepReported = true;
             ReportCompleted(EStage::Brush);
@@ -280,6 +316,9 @@ void CleanWheelsState::OnLeaveState(Core::FSM::IState* next)
         }
     ResetCameraOffsets();
     _showingCompletedAnimation = false;
+    if (_uiManager)
+        _uiManager->Hide<UI::StageProgressPanel>();
+    _stageProgressPanel = nullptr;
 }
 
 void CleanWheelsState::Skip()

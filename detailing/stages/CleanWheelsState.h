@@ -29,6 +29,10 @@ namespace Tutorial {
 class DetailingTutorialController;
 class TutorialController;
 } // namespace Tutorial
+namespace UI {
+class StageProgressPanel;
+class UIManager;
+} // namespace UI
 
 namespace Detailing::DetailingStates {
 
@@ -58,6 +62,7 @@ public:
     Cars::CarElements::CarWheel* CurrentWheel() const;
     const std::vector<Cars::CarElements::CarWheel*>& Wheels() const { return _wheels; }
     bool ShowingCompletedAnimation() const { return _showingCompletedAnimation; }
+    Tools::RimHolesMiniGame* RimHolesGame() const { return _rimHolesMiniGame; }
 
 private:
     Cars::CarElements::CarWheelRim* CurrentRim() const;
@@ -68,6 +73,9 @@ private:
     std::string StepName(EStage stage) const;
     void ReportStarted(EStage stage) const;
     void ReportCompleted(EStage stage) const;
+    // The step's bar and the holes counter on the stage's progress panel.
+    void ShowStepProgress(float progress, bool animate);
+    void ShowHolesCounter(bool visible);
 
     std::vector<Cars::CarElements::CarWheel*> _wheels;
     int _current = 0;
@@ -85,6 +93,8 @@ private:
     Tutorial::DetailingTutorialController* _detailingTutorialController = nullptr;
     Tutorial::TutorialController* _tutorialController = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
+    UI::UIManager* _uiManager = nullptr;
+    UI::StageProgressPanel* _stageProgressPanel = nullptr;
 };
 
 } // namespace Detailing::DetailingStates
