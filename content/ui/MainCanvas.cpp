@@ -7,6 +7,7 @@
 #include "content/ui/JobCompletedTemplates.h"
 #include "content/ui/OptionsTemplates.h"
 #include "content/ui/ResourcesPanelTemplate.h"
+#include "content/ui/ScratchPaintTemplates.h"
 #include "content/ui/RewardPopupTemplates.h"
 #include "engine/ui/UiBuild.h"
 #include "content/ui/UiParticlesBuild.h"
@@ -32,6 +33,7 @@ UI::UIManager* BuildMainCanvas()
     for (UI::ManagedPanelRegistrationData& panel : JobCompletedTemplates()) panels.push_back(std::move(panel));
     for (UI::ManagedPanelRegistrationData& panel : DetailingHudTemplates()) panels.push_back(std::move(panel));
     for (UI::ManagedPanelRegistrationData& panel : OptionsTemplates()) panels.push_back(std::move(panel));
+    for (UI::ManagedPanelRegistrationData& panel : ScratchPaintTemplates()) panels.push_back(std::move(panel));
     manager->SetPanelsToRegister(std::move(panels));
     BuildParticlesUI2d(canvas->transform());
     BuildParticlesOverUI(canvas->transform());
