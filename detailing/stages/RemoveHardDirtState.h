@@ -10,6 +10,10 @@
 namespace Cars::CarElements {
 class IHardDirt;
 }
+namespace UI {
+class ActionProgressPanel;
+class StageProgressPanel;
+} // namespace UI
 
 namespace Detailing::DetailingStates {
 
@@ -31,11 +35,15 @@ public:
 
 private:
     void OnCompletedEffectFinished();
+    // The ring near the finger while it touches and no finish effect plays.
+    void UpdateRing(float fill);
 
     std::vector<Cars::CarElements::IHardDirt*> _hardDirts;
     int _current = 0;
     bool _showingCompletedAnimation = false;
     Cameras::VirtualCameraCleaningCarElement* _virtualCameraCleaningCarElement = nullptr;
+    Engine::Ref<UI::StageProgressPanel> _stageProgressPanel;
+    Engine::Ref<UI::ActionProgressPanel> _actionProgressPanel;
 };
 
 } // namespace Detailing::DetailingStates

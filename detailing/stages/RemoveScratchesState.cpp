@@ -21,6 +21,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/signals/SignalBus.h"
 #include "services/ads/IAdsManager.h"
+#include "ui/gameplay/ClientHappinessPanel.h"
+#include "ui/gameplay/FamePanel.h"
 #include "ui/gameplay/RemoveScratchesPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
 
@@ -105,6 +107,12 @@ void RemoveScratchesState::OnEnterState(Core::FSM::IState* previous)
         return;
     }
     _virtualCameraCleaningCarElement = ActivateElementCamera();
+    if (_uiManager) {
+        if (auto* fame = _uiManager->Show<UI::FamePanel>())
+            fame->SetFill(0.0f, false);
+        if (auto* happiness = _uiManager->Show<UI::ClientHappinessPanel>())
+            happiness->SetHappinessPointer(1.0f);
+    }
     if (_toolsManager)
         if (auto* paint = _toolsManager->Get<Tools::ScratchesPaint>(EToolController::ExteriorScratchesPaint))
             paint->Refill();
@@ -223,6 +231,12 @@ void RemoveScratchesState::OnUpdate()
     CarPaintScratch* scratch = CurrentScratch();
     if (!scratch)
         return;
+    if (_uiManager) {
+        if (auto* happiness = _uiManager->Get<UI::ClientHappinessPanel>(false))
+            happiness->SetHappinessPointer(_clientHappiness);
+        if (auto* fame = _uiManager->Get<UI::FamePanel>(false))
+            fame->SetFill(_fameProgress, false);
+    }
     Cars::CarElements::CarExteriorBody* body = scratch->TargetBodyElement();
     if (_stage == EStage::Reveal) {
         if (body && body->ScratchesVisibility >= 1.0f) {
@@ -443,6 +457,8 @@ void RemoveScratchesState::OnLeaveState(Core::FSM::IState* next)
     HidePanel(Engine::TypeName<UI::RemoveScratchesPanel>());
     HidePanel(Engine::TypeName<UI::RefillPaintPopupPanel>());
     HidePanel(Engine::TypeName<UI::DonePanel>());
+    HidePanel(Engine::TypeName<UI::FamePanel>());
+    HidePanel(Engine::TypeName<UI::ClientHappinessPanel>());
 }
 
 void RemoveScratchesState::Skip()
