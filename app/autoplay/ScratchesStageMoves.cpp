@@ -19,8 +19,8 @@ using Detailing::DetailingStates::RemoveScratchesState;
 using EStage = RemoveScratchesState::EStage;
 
 constexpr double HoldSeconds = 1.5;
-constexpr float ScrubShare = 0.06f;
-constexpr double StrokeSeconds = 0.3;
+constexpr float ScrubShare = 0.08f;
+constexpr double StrokeSeconds = 0.25;
 constexpr int Strokes = 8;
 
 // Where the finger goes for the tools to aim at a world point, or false when it is not in view.
@@ -56,6 +56,15 @@ const TappableButton* Swatch(const std::vector<TappableButton>& buttons, const E
     return best;
 }
 
+// The brush-size button of that size (the button sits on the size's own object).
+const TappableButton* BrushButton(const std::vector<TappableButton>& buttons, std::string_view size)
+{
+    for (const TappableButton& button : buttons)
+        if (button.Button && button.Button->transform()->parent() && button.Button->transform()->parent()->gameObject()->name() == size)
+            return &button;
+    return nullptr;
+}
+
 } // namespace
 
 bool ScratchesStageMoves::Plays(const Detailing::DetailingStates::ADetailingState& stage) const
@@ -78,9 +87,12 @@ void ScratchesStageMoves::Move(StageMoveContext& context)
     };
     if (tap("YesButton"))
         return;
+    // A refused payment opens the shop over everything: close it.
+    if (tap("CloseButton"))
+        return;
     if (FindButton(context.Buttons, "BuyGoldButton")) {
-        // Gold first; a tap that leaves the popup up means the gold is short.
-        tap(_refillTaps++ % 2 == 0 ? "BuyGoldButton" : "BuyVideoButton");
+        // A video first (it costs nothing); every third refill tries the gold.
+        tap(++_refillTaps % 3 == 0 ? "BuyGoldButton" : "BuyVideoButton");
         return;
     }
     Engine::Vector2 finger;
@@ -96,12 +108,23 @@ void ScratchesStageMoves::Move(StageMoveContext& context)
     case EStage::Paint: {
         if (tap("DoneButton"))
             return;
+        if (const TappableButton* large = BrushButton(context.Buttons, "BrushButtonLarge"); large && !_largeBrush) {
+            _largeBrush = true;
+            context.Touches.Tap(large->Center).Wait(0.3);
+            return;
+        }
         if (!scratch || !FingerFor(scratch->transform()->position(), finger))
             return;
-        const Engine::Vector2 side(AutoPlayTouches::Screen().x * ScrubShare, 0.0f);
+        // Rows back and forth over the scratch, a little lower each time, then back up.
+        const Engine::Vector2 screen = AutoPlayTouches::Screen();
+        const float half = screen.x * ScrubShare;
         std::vector<Engine::Vector2> points;
-        for (int i = 0; i <= Strokes; ++i)
-            points.push_back(finger + (i % 2 == 0 ? side * -1.0f : side) + Engine::Vector2(0.0f, side.x * 0.3f * static_cast<float>(i % 3 - 1)));
+        for (int row = 0; row <= Strokes; ++row) {
+            const float y = (static_cast<float>(row) / Strokes - 0.5f) * 2.0f * half;
+            const float x = row % 2 == 0 ? -half : half;
+            points.push_back(finger + Engine::Vector2(x, y));
+            points.push_back(finger + Engine::Vector2(-x, y));
+        }
         context.Touches.Stroke(points, StrokeSeconds);
         return;
     }

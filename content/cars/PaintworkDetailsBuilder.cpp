@@ -29,10 +29,10 @@ namespace Elements = ::Cars::CarElements;
 namespace {
 
 // How the details are laid out on every generated model (the values a designer would set).
-constexpr float HardDirtCameraDistance = 0.8f;
-constexpr float HardDirtCameraRise = 0.25f;
+constexpr float HardDirtCameraDistance = 1.1f;
+constexpr float HardDirtCameraRise = 0.3f;
 const Vector3 ScratchCameraOffset(0.0f, 0.85f, -0.3f); // out of the body and a little behind
-const Vector3 ScratchDecalScale(0.32f, 0.32f, 0.12f);
+const Vector3 ScratchDecalScale(0.2f, 0.2f, 0.12f);
 constexpr int LeafsNumber = 260;
 constexpr float LeafSize = 0.15f;
 constexpr float LeafsHitDistance = 0.25f;
