@@ -19,6 +19,7 @@
 #include "tutorial/DetailingTutorialController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
+#include "ui/gameplay/StageProgressPanel.h"
 #include "ui/gameplay/TouchOperationController.h"
 
 #include <algorithm>
@@ -112,6 +113,36 @@ void AInteriorDetailingState::ReportStageCompleted(const std::string& name) cons
 {
     if (_tutorialController)
         _tutorialController->HandleDetailingStageCompleted(name);
+}
+
+void AInteriorDetailingState::ShowStageProgressPanel()
+{
+    _stageProgressPanel = _uiManager ? _uiManager->Show<UI::StageProgressPanel>() : nullptr;
+}
+
+void AInteriorDetailingState::HideStageProgressPanel()
+{
+    if (_uiManager)
+        _uiManager->Hide<UI::StageProgressPanel>();
+    _stageProgressPanel = nullptr;
+}
+
+void AInteriorDetailingState::SetStageProgressIcon(UI::EStageProgressToolIcon tool) const
+{
+    if (UI::StageProgressPanel* panel = _stageProgressPanel.get())
+        panel->SetIcon(tool);
+}
+
+void AInteriorDetailingState::SetStageProgressCounter(int current, int max) const
+{
+    if (UI::StageProgressPanel* panel = _stageProgressPanel.get())
+        panel->SetElementsLeft(current, max);
+}
+
+void AInteriorDetailingState::SetStageProgressFill(float t, bool animate) const
+{
+    if (UI::StageProgressPanel* panel = _stageProgressPanel.get())
+        panel->SetProgress(t, animate);
 }
 
 } // namespace Detailing::DetailingStates

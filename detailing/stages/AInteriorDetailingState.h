@@ -1,10 +1,11 @@
 #pragma once
 // What the interior stages share: their collaborators, the touch ray into the car, the hold
-// sound that loops while a press-and-hold is on an element, and the previous/next buttons'
-// angles for a rig of interior views.
+// sound that loops while a press-and-hold is on an element, the previous/next buttons'
+// angles for a rig of interior views and the stage progress panel under the top bar.
 #include "detailing/stages/ADetailingState.h"
 #include "detailing/tools/sfx/ToolsSFXCategory.h"
 #include "engine/core/Object.h"
+#include "ui/gameplay/EStageProgressToolIcon.h"
 
 #include <string>
 
@@ -37,6 +38,7 @@ class DetailingTutorialController;
 class TutorialController;
 } // namespace Tutorial
 namespace UI {
+class StageProgressPanel;
 class TouchOperationController;
 class UIManager;
 } // namespace UI
@@ -62,6 +64,17 @@ protected:
     void ReportStageStarted(const std::string& name) const;
     void ReportStageCompleted(const std::string& name) const;
 
+    // The stage progress panel, shown through the UI manager on entry and hidden on leave; the
+    // setters do nothing while it is not shown (no UI manager, or the panel failed to load).
+    void ShowStageProgressPanel();
+    void HideStageProgressPanel();
+    void SetStageProgressIcon(UI::EStageProgressToolIcon tool) const;
+    void SetStageProgressCounter(int current, int max) const;
+    void SetStageProgressFill(float t, bool animate) const;
+    // The cleaned share for a remaining share; a negative one is not measured yet and shows as
+    // nothing done rather than a full bar.
+    static float CleanedShare(float remaining) { return remaining < 0.0f ? 0.0f : 1.0f - remaining; }
+
     Cameras::CamerasManager* _camerasManager = nullptr;
     UI::UIManager* _uiManager = nullptr;
     Engine::SignalBus* _signalBus = nullptr;
@@ -76,6 +89,7 @@ protected:
 
 private:
     Engine::Ref<Engine::AudioSource> _audioSource;
+    Engine::Ref<UI::StageProgressPanel> _stageProgressPanel;
     Tools::ToolsSFXCategory _toolsSfxCategory = Tools::ToolsSFXCategory::VacuumConstant;
     Tools::ToolsSFXCollection* _toolsSfxCollection = nullptr;
 };

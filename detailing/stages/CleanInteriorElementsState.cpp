@@ -40,6 +40,7 @@ void CleanInteriorElementsState::OnEnterState(Core::FSM::IState* previous)
         Completed = true;
         return;
     }
+    ShowStageProgressPanel();
     StartElement();
 }
 
@@ -57,6 +58,7 @@ void CleanInteriorElementsState::PrepareElements()
 
 void CleanInteriorElementsState::StartElement()
 {
+    SetStageProgressCounter(_currentElement + 1, static_cast<int>(_elements.size()));
     if (_interiorGenericElementCamera)
         _interiorGenericElementCamera->SetCamera(Current()->VirtualCamera());
     _state = EState::Cleaning;
@@ -67,6 +69,7 @@ void CleanInteriorElementsState::StartElement()
 void CleanInteriorElementsState::ActivateCorrectTool()
 {
     struct Step {
+        UI::EStageProgressToolIcon Icon;
         Tutorial::ETutorial Hint;
         Tools::EToolController Tool;
         Tools::EDetailingTool Tab;
@@ -74,19 +77,20 @@ void CleanInteriorElementsState::ActivateCorrectTool()
     Step step{};
     switch (_cleaningState) {
     case ECleaningState::Foam:
-        step = {Tutorial::ETutorial::InteriorElementsFoam,
+        step = {UI::EStageProgressToolIcon::Spray, Tutorial::ETutorial::InteriorElementsFoam,
                 Tools::EToolController::InteriorGenericElementFoam, Tools::EDetailingTool::Spray};
         break;
     case ECleaningState::Brush:
-        step = {Tutorial::ETutorial::InteriorElementsBrush,
+        step = {UI::EStageProgressToolIcon::FenderBrush, Tutorial::ETutorial::InteriorElementsBrush,
                 Tools::EToolController::InteriorGenericElementBrush, Tools::EDetailingTool::Brush};
         break;
     case ECleaningState::Rug:
-        step = {Tutorial::ETutorial::InteriorElementsCloth,
+        step = {UI::EStageProgressToolIcon::Rug, Tutorial::ETutorial::InteriorElementsCloth,
                 Tools::EToolController::InteriorGenericElementCloth, Tools::EDetailingTool::Cloth};
         break;
     default: return;
     }
+    SetStageProgressIcon(step.Icon);
     if (_detailingTutorialController)
         _detailingTutorialController->SetTutorial(step.Hint, Current()->Transform());
     if (_toolsManager)
@@ -169,6 +173,7 @@ void CleanInteriorElementsState::OnLeaveState(Core::FSM::IState* next)
         _detailingTutorialController->Exit();
     if (_toolsManager)
         _toolsManager->DeActivateAll();
+    HideStageProgressPanel();
     StopAllRoutines();
     for (ICarInteriorGenericElement* element : _elements) {
         element->SetInteriorElementDirtCalculations(false);

@@ -78,6 +78,9 @@ void CleanMatsState::OnEnterState(Core::FSM::IState* previous)
         Completed = true;
         return;
     }
+    ShowStageProgressPanel();
+    SetStageProgressIcon(UI::EStageProgressToolIcon::VacuumCleaner);
+    SetStageProgressCounter(1, static_cast<int>(_mats.size()));
     StartRoutine(Co_InitializeElement());
 }
 
@@ -136,6 +139,7 @@ Engine::Routine CleanMatsState::Co_AnimateIn(ICarInteriorElementMat* element)
 void CleanMatsState::ActivateCorrectTool()
 {
     struct Step {
+        UI::EStageProgressToolIcon Icon;
         Tutorial::ETutorial Hint;
         Tools::EToolController Tool;
         Tools::EDetailingTool Tab;
@@ -143,19 +147,20 @@ void CleanMatsState::ActivateCorrectTool()
     Step step{};
     switch (_stage) {
     case ECleaningStage::Foam:
-        step = {Tutorial::ETutorial::MatsFoam, Tools::EToolController::MatFoamEmitter,
+        step = {UI::EStageProgressToolIcon::FoamGun, Tutorial::ETutorial::MatsFoam, Tools::EToolController::MatFoamEmitter,
                 Tools::EDetailingTool::Spray};
         break;
     case ECleaningStage::Cleaning:
-        step = {Tutorial::ETutorial::MatsPad, Tools::EToolController::MatPad,
+        step = {UI::EStageProgressToolIcon::Polisher, Tutorial::ETutorial::MatsPad, Tools::EToolController::MatPad,
                 Tools::EDetailingTool::Polisher};
         break;
     case ECleaningStage::Rinse:
-        step = {Tutorial::ETutorial::PressureWasher,
+        step = {UI::EStageProgressToolIcon::PressureWasher, Tutorial::ETutorial::PressureWasher,
                 Tools::EToolController::MatPressureWasher, Tools::EDetailingTool::PressureWasher};
         break;
     default: throw Engine::ArgumentOutOfRangeException("_stage");
     }
+    SetStageProgressIcon(step.Icon);
     if (_detailingTutorialController)
         _detailingTutorialController->SetTutorial(step.Hint, CurrentMat()->Transform());
     if (_toolsManager)
@@ -185,20 +190,21 @@ void CleanMatsState::OnUpdate()
     }
     case ECleaningStage::Cleaning: {
         const float d = mat->GetInteriorElementDirtRatio();
-        _toolProgress = 1.0f - d;
+        _toolProgress = CleanedShare(d);
         if (d >= 0.0f && d <= CleanThreshold && _detailingSkipController)
             _detailingSkipController->Show([this] { CleaningStageCompleted(); });
         break;
     }
     case ECleaningStage::Rinse: {
         const float f = mat->GetInteriorElementFoamRatio();
-        _toolProgress = 1.0f - f;
+        _toolProgress = CleanedShare(f);
         if (f >= 0.0f && f <= CleanThreshold && !buttonUp && _detailingSkipController)
             _detailingSkipController->Show([this] { RinseStageCompleted(); });
         break;
     }
     }
     Progress = static_cast<float>(_currentMat) / static_cast<float>(_mats.size());
+    SetStageProgressFill(_toolProgress, true);
 }
 
 void CleanMatsState::FinishStep(ECleaningStage next)
@@ -258,6 +264,7 @@ Engine::Routine CleanMatsState::Co_CarMatCleaned()
         _signalBus->Fire(Detailing::Signals::CarMatCleanedSignal{});
     ++_currentMat;
     if (_currentMat < static_cast<int>(_mats.size())) {
+        SetStageProgressCounter(_currentMat + 1, static_cast<int>(_mats.size()));
         co_await Co_InitializeElement();
         co_return;
     }
@@ -285,6 +292,7 @@ void CleanMatsState::OnLeaveState(Core::FSM::IState* next)
         _detailingTutorialController->Exit();
     if (_toolsManager)
         _toolsManager->DeActivateAll();
+    HideStageProgressPanel();
     StopAllRoutines();
     Cars::Car* car = TargetCar.get();
     if (!car)

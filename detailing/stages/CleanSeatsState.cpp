@@ -104,6 +104,9 @@ void CleanSeatsState::OnEnterState(Core::FSM::IState* previous)
         Completed = true;
         return;
     }
+    ShowStageProgressPanel();
+    SetStageProgressIcon(UI::EStageProgressToolIcon::VacuumCleaner);
+    SetStageProgressCounter(1, static_cast<int>(_seats.size()));
     StartRoutine(Co_InitializeElement());
 }
 
@@ -200,16 +203,19 @@ void CleanSeatsState::ActivateCorrectTool()
     Step step{};
     switch (_cleaningStage) {
     case ECleaningStage::Foam:
+        SetStageProgressIcon(UI::EStageProgressToolIcon::FoamGun);
         seat.SetInteriorElementFoamCalculations(true);
         step = {true, Tutorial::ETutorial::SeatsFoam, false,
                 Tools::EToolController::CarSeatFoamEmitter, Tools::EDetailingTool::Spray};
         break;
     case ECleaningStage::Pad:
+        SetStageProgressIcon(UI::EStageProgressToolIcon::Polisher);
         seat.SetInteriorElementDirtCalculations(true);
         step = {true, Tutorial::ETutorial::SeatsPad, true,
                 Tools::EToolController::CarSeatPad, Tools::EDetailingTool::Polisher};
         break;
     case ECleaningStage::VacuumWater:
+        SetStageProgressIcon(UI::EStageProgressToolIcon::VacuumCleaner);
         seat.SetInteriorElementFoamCalculations(true);
         step = {true, Tutorial::ETutorial::SeatsVacuumWater, true,
                 Tools::EToolController::CarSeatWaterVacuum, Tools::EDetailingTool::Vacuum};
@@ -264,6 +270,7 @@ void CleanSeatsState::OnUpdate()
     switch (_cleaningStage) {
     case ECleaningStage::Foam: {
         const float f = seat->GetInteriorElementFoamRatio();
+        SetStageProgressFill(f, true);
         if (f >= FoamThreshold)
             offer([this] {
                 ReportStageCompleted(StepName());
@@ -274,6 +281,7 @@ void CleanSeatsState::OnUpdate()
     }
     case ECleaningStage::Pad: {
         const float d = seat->GetInteriorElementDirtRatio();
+        SetStageProgressFill(CleanedShare(d), true);
         if (d >= 0.0f && d <= Tolerance)
             offer([this] {
                 ReportStageCompleted(StepName());
@@ -284,6 +292,7 @@ void CleanSeatsState::OnUpdate()
     }
     case ECleaningStage::VacuumWater: {
         const float f = seat->GetInteriorElementFoamRatio();
+        SetStageProgressFill(CleanedShare(f), true);
         if (f >= 0.0f && f <= Tolerance)
             offer([this] {
                 ReportStageCompleted(StepName());
@@ -383,6 +392,7 @@ Engine::Routine CleanSeatsState::Co_ElementCleaned()
         _signalBus->Fire(Detailing::Signals::CarSeatCleanedSignal{});
     ++_currentElement;
     if (_currentElement < static_cast<int>(_seats.size())) {
+        SetStageProgressCounter(_currentElement + 1, static_cast<int>(_seats.size()));
         co_await Co_InitializeElement();
         co_return;
     }
@@ -416,6 +426,7 @@ void CleanSeatsState::OnLeaveState(Core::FSM::IState* next)
     if (_uiManager) {
         _uiManager->Hide<UI::NextPreviousButtonsPanel>();
     }
+    HideStageProgressPanel();
     StopAllRoutines();
     if (Cars::Car* car = TargetCar.get())
         for (ICarInteriorElementSeat* seat : SeatsOf(*car)) {

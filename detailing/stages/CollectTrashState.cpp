@@ -43,6 +43,8 @@ void CollectTrashState::OnEnterState(Core::FSM::IState* previous)
     if (_signalBus)
         _signalBus->Subscribe<ChangeDetailingCameraViewSignal>(this, &CollectTrashState::OnChangeDetailingCameraView);
     UpdateNextPreviousButtons(_cameraInterior.get());
+    ShowStageProgressPanel();
+    SetStageProgressIcon(UI::EStageProgressToolIcon::TrashCan);
     if (_toolsManager)
         _toolsManager->Activate(Tools::EToolController::TrashCanController);
     Completed = false;
@@ -128,6 +130,8 @@ void CollectTrashState::OnUpdate()
     const int collected = Collected();
     // No trash: done at once, and nothing divided by zero.
     Progress = count == 0 ? 1.0f : static_cast<float>(collected) / static_cast<float>(count);
+    SetStageProgressCounter(collected, count);
+    SetStageProgressFill(Progress, true);
     Completed = collected == count;
 }
 
@@ -156,6 +160,7 @@ void CollectTrashState::OnLeaveState(Core::FSM::IState* next)
     if (_uiManager) {
         _uiManager->Hide<UI::NextPreviousButtonsPanel>();
     }
+    HideStageProgressPanel();
     for (auto& [trash, pointer] : _trashPointerDictionary)
         if (pointer)
             Engine::Destroy(pointer->gameObject());

@@ -38,6 +38,8 @@ void InteriorVacuumState::OnEnterState(Core::FSM::IState* previous)
         Completed = true;
         return;
     }
+    ShowStageProgressPanel();
+    SetStageProgressIcon(UI::EStageProgressToolIcon::VacuumCleaner);
     SetupParticles();
     if (_detailingTutorialController)
         _detailingTutorialController->SetTutorial(Tutorial::ETutorial::VacuumCleaner, _placesToClean.front()->transform());
@@ -54,6 +56,8 @@ void InteriorVacuumState::SetupParticles()
             vacuum->SetTarget(place);
     place->SetHighlight(true);
     _particlesAliveAtStart = place->ParticlesAlive();
+    SetStageProgressCounter(_current + 1, static_cast<int>(_placesToClean.size()));
+    SetStageProgressFill(0.0f, false);
     ReportStageStarted(PlaceName(_current));
 }
 
@@ -67,6 +71,7 @@ void InteriorVacuumState::OnUpdate()
     const float x = _particlesAliveAtStart <= 0
                         ? 1.0f
                         : 1.0f - static_cast<float>(place->ParticlesAlive()) / static_cast<float>(_particlesAliveAtStart);
+    SetStageProgressFill(x, true);
     if (x >= PlaceDoneShare && _detailingSkipController)
         _detailingSkipController->Show([this] {
             PlaceCleaned();
@@ -100,6 +105,7 @@ void InteriorVacuumState::OnLeaveState(Core::FSM::IState* next)
         _detailingTutorialController->Exit();
     if (_toolsManager)
         _toolsManager->DeActivateAll();
+    HideStageProgressPanel();
 }
 
 void InteriorVacuumState::Skip()

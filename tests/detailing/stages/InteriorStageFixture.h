@@ -3,8 +3,8 @@
 // looks along +Z: a floor mat and a seat with one damaged spot (real elements, their masks
 // measured by the CPU calculator), a dashboard cleaned in place, a place of loose dirt over a
 // floor, two pieces of trash, interior and trash views with their points of interest, the
-// garage's mat and seat spots and rigs, the shipped tool controllers and models, the hold ring
-// and a scripted finger.
+// garage's mat and seat spots and rigs, the shipped tool controllers and models, the hold ring,
+// the HUD's panels behind a UI manager and a scripted finger.
 #include "car/Car.h"
 #include "car/CarCameraPointsOfInteresest.h"
 #include "car/coverage/CarPaintableMaskRatioCalculator.h"
@@ -19,6 +19,7 @@
 #include "content/cars/InteriorElementsBuilder.h"
 #include "content/tools/ToolControllerTemplates.h"
 #include "content/tools/ToolModelTemplates.h"
+#include "content/ui/DetailingHudTemplates.h"
 #include "content/ui/CatalogueArt.h"
 #include "core/AppConstants.h"
 #include "core/cameras/CamerasManager.h"
@@ -32,6 +33,7 @@
 #include "core/input/InputManager.h"
 #include "core/signals/DetailingSignals.h"
 #include "core/signals/GameSignals.h"
+#include "core/ui/UIManager.h"
 #include "detailing/stages/ADetailingState.h"
 #include "detailing/stages/DetailingSkipController.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
@@ -54,9 +56,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/UiBuild.h"
 #include "tests/car/elements/ElementsFixture.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/MemoryPersistentManager.h"
+#include "ui/gameplay/StageProgressPanel.h"
 #include "ui/gameplay/TouchOperationController.h"
 
 #include <functional>
@@ -109,8 +113,21 @@ protected:
         ring = Create("Ring")->AddComponent<UI::TouchOperationController>();
         ring->SetServices(camera, nullptr, input);
         container.BindInstance(*ring);
+        Engine::GameObject* canvas = Engine::UiBuild::CanvasRoot("UI", nullptr, 0, false);
+        ui = canvas->AddComponent<UI::UIManager>();
+        ui->SetPanelsToRegister(Content::DetailingHudTemplates());
+        container.BindInstance(*ui);
         container.Start();
         container.Inject(*calculator);
+        container.Inject(*ui);
+        canvas->SetActive(true);
+    }
+
+    // The stage progress panel while it is on screen, else none.
+    UI::StageProgressPanel* ProgressPanel()
+    {
+        auto* panel = ui->Get<UI::StageProgressPanel>(false);
+        return panel && panel->gameObject()->activeSelf() ? panel : nullptr;
     }
 
     // The car with every element, set up for the job; its seat with one damaged spot or none.
@@ -225,6 +242,7 @@ protected:
     Detailing::Tools::ToolsManager* tools = nullptr;
     Detailing::DetailingSkipController* skip = nullptr;
     UI::TouchOperationController* ring = nullptr;
+    UI::UIManager* ui = nullptr;
     Career::GarageController* garage = nullptr;
     std::shared_ptr<Career::GarageSceneData> garageData = std::make_shared<Career::GarageSceneData>();
     std::shared_ptr<Career::GameJob> job = std::make_shared<Career::GameJob>();
@@ -242,6 +260,8 @@ private:
         using namespace Core::Signals;
         using namespace Detailing::Signals;
         bus.DeclareSignal<ChangeDetailingCameraViewSignal>();
+        bus.DeclareSignal<PanelShowSignal>();
+        bus.DeclareSignal<PanelHideSignal>();
         bus.DeclareSignal<ToolSkinSelected>();
         bus.DeclareSignal<ToolSkinUnlockedSignal>();
         bus.DeclareSignal<ToolSkinsBundleUnlockedSignal>();

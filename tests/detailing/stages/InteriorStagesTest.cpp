@@ -1,7 +1,9 @@
 // The interior stages played on a small interior by a scripted finger through the input
 // system: which elements each stage takes, the press-and-hold picks once per touch, the tools'
 // strokes bringing each step to its continue button, and what entering and leaving leave
-// behind; a car without the stage's elements completes at once.
+// behind; the stage progress panel's tool, counter and fill as each stage goes; a car without
+// the stage's elements completes at once.
+#include "content/ui/DetailingHudArt.h"
 #include "detailing/stages/CleanInteriorElementsState.h"
 #include "detailing/stages/CleanMatsState.h"
 #include "detailing/stages/CleanSeatsState.h"
@@ -18,12 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace InteriorStageTesting;
 using namespace Detailing::DetailingStates;
 using Career::TaskState;
 using Detailing::Tools::EToolController;
+using Icon = UI::EStageProgressToolIcon;
 
 const TaskState Pending{true, false};
 
@@ -69,26 +74,49 @@ protected:
         auto* stage = MakeStage<Detailing::DetailingStates::CleanSeatsState>();
         using Detailing::DetailingStates::CleanSeatsState;
         stage->OnEnterState(nullptr);
+        EXPECT_TRUE(PanelShows(Icon::VacuumCleaner));
+        EXPECT_EQ(Counter(), "1/1");
         ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->State() == CleanSeatsState::EState::Cleaning && tools->Get(EToolController::CarSeatFoamEmitter)->gameObject()->activeSelf(); }, 90));
         if (auto* spray = tools->Get<Detailing::Tools::SeatSprayPaint>(EToolController::SeatSprayPaint)) spray->_paintSphere->SetRadius(0.5f);
         using S = CleanSeatsState::ECleaningStage;
-        const std::pair<S, EToolController> steps[] = {{S::Foam, EToolController::CarSeatFoamEmitter},
-                                                       {S::Pad, EToolController::CarSeatPad},
-                                                       {S::VacuumWater, EToolController::CarSeatWaterVacuum},
-                                                       {S::Sandpaper, EToolController::Sandpaper},
-                                                       {S::Paint, EToolController::SeatSprayPaint}};
+        // The damage steps keep the vacuum's picture and leave the fill alone.
+        const std::tuple<S, EToolController, Icon> steps[] = {{S::Foam, EToolController::CarSeatFoamEmitter, Icon::FoamGun},
+                                                              {S::Pad, EToolController::CarSeatPad, Icon::Polisher},
+                                                              {S::VacuumWater, EToolController::CarSeatWaterVacuum, Icon::VacuumCleaner},
+                                                              {S::Sandpaper, EToolController::Sandpaper, Icon::VacuumCleaner},
+                                                              {S::Paint, EToolController::SeatSprayPaint, Icon::VacuumCleaner}};
         for (size_t i = 0; i < stepCount; ++i) {
-            const auto& [step, tool] = steps[i];
+            const auto& [step, tool, picture] = steps[i];
             SCOPED_TRACE(static_cast<int>(step));
             ASSERT_EQ(stage->Stage(), step);
-            Frame(*stage, 15); // the turn back to the front
+            EXPECT_TRUE(PanelShows(picture));
+            Frame(*stage);
+            // The water vacuum starts from whatever foam the pad already took off.
+            if (step == S::Pad)
+                EXPECT_LT(ProgressPanel()->TargetFill(), 0.5f) << "a step's fill starts from its own coverage, never full";
+            Frame(*stage, 14); // the turn back to the front
             EXPECT_NE(Active<Detailing::Tools::ADetailingTool>(tool), nullptr);
             ASSERT_TRUE(StrokeUntilContinue(*stage, *seat->transform(), 0.3f));
         }
         ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Completed; }, 60));
         EXPECT_EQ(cleaned, 1);
         stage->OnLeaveState(nullptr);
+        EXPECT_EQ(ProgressPanel(), nullptr);
         EXPECT_EQ(seat->transform()->parent(), root->transform());
+    }
+
+    // Whether the progress panel is up with that tool's picture (pictures are drawn anew on
+    // each call, so they are told apart by name).
+    bool PanelShows(Icon tool)
+    {
+        UI::StageProgressPanel* panel = ProgressPanel();
+        const auto shown = panel ? panel->IconImage()->sprite() : nullptr;
+        return shown && shown->Name == Content::DetailingHudArt::ToolPicture(tool)->Name;
+    }
+    std::string Counter()
+    {
+        UI::StageProgressPanel* panel = ProgressPanel();
+        return panel && panel->CounterLabel()->gameObject()->activeSelf() ? panel->CounterLabel()->text() : "";
     }
 
 private:
@@ -189,6 +217,7 @@ TEST_F(InteriorStagesTest, StagesWithNothingToDoCompleteAtOnce)
         EXPECT_TRUE(stage->Completed);
         EXPECT_FLOAT_EQ(stage->Progress, 1.0f);
         stage->OnLeaveState(nullptr);
+        EXPECT_EQ(ProgressPanel(), nullptr);
     }
 }
 
@@ -202,6 +231,9 @@ TEST_F(InteriorStagesTest, TrashFliesIntoTheCanPieceByPieceAndIsTakenOnce)
     auto* can = Active<Detailing::Tools::TrashCanController>(EToolController::TrashCanController);
     ASSERT_NE(can, nullptr);
     ASSERT_EQ(car->TrashObjects().size(), 2u);
+    EXPECT_TRUE(PanelShows(Icon::TrashCan));
+    Frame(*stage);
+    EXPECT_EQ(Counter(), "0/2") << "pieces collected over pieces in the car";
     ring->SetDuration(0.05f);
     // Two quick touches on the first piece while it starts its flight: one flight.
     const Engine::Vector3 first = trash[0]->transform()->position();
@@ -213,12 +245,16 @@ TEST_F(InteriorStagesTest, TrashFliesIntoTheCanPieceByPieceAndIsTakenOnce)
     ASSERT_TRUE(PlayUntil(*stage, [&] { return !trash[0]->activeSelf(); }, 120));
     EXPECT_FLOAT_EQ(stage->Progress, 0.5f);
     EXPECT_FALSE(stage->Completed);
+    EXPECT_EQ(Counter(), "1/2");
+    EXPECT_FLOAT_EQ(ProgressPanel()->TargetFill(), 0.5f);
 
     Hold(trash[1]->transform()->position(), 0.2);
     ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Completed; }, 200));
     EXPECT_EQ(collected, 2);
+    EXPECT_EQ(Counter(), "2/2");
     stage->OnLeaveState(nullptr);
     EXPECT_EQ(Active<Detailing::Tools::TrashCanController>(EToolController::TrashCanController), nullptr);
+    EXPECT_EQ(ProgressPanel(), nullptr);
 }
 
 TEST_F(InteriorStagesTest, TheVacuumClearsAPlaceAndTheContinueButtonComesAtNinetyFivePercent)
@@ -233,6 +269,9 @@ TEST_F(InteriorStagesTest, TheVacuumClearsAPlaceAndTheContinueButtonComesAtNinet
     ASSERT_NE(vacuum, nullptr);
     EXPECT_EQ(vacuum->Target(), place);
     EXPECT_EQ(stage->ParticlesAliveAtStart(), place->ParticlesAlive());
+    EXPECT_TRUE(PanelShows(Icon::VacuumCleaner));
+    EXPECT_EQ(Counter(), "1/1");
+    EXPECT_FLOAT_EQ(ProgressPanel()->Fill(), 0.0f) << "each place starts empty, not drained from full";
     const Engine::Vector3 floor = place->transform()->position() + Engine::Vector3(0, -0.35f, 0);
     for (int round = 0; round < 40 && !skip->Visible(); ++round) {
         double at = Engine::Time::time() + 0.05;
@@ -244,12 +283,16 @@ TEST_F(InteriorStagesTest, TheVacuumClearsAPlaceAndTheContinueButtonComesAtNinet
     }
     ASSERT_TRUE(skip->Visible()) << place->ParticlesAlive() << " of " << stage->ParticlesAliveAtStart() << " left";
     EXPECT_GT(place->ParticlesAlive(), 0) << "the last crumbs go with the button";
+    EXPECT_GE(ProgressPanel()->TargetFill(), InteriorVacuumState::PlaceDoneShare);
+    EXPECT_FLOAT_EQ(stage->Progress, 0.0f) << "the place's share shows on the panel only";
     PlayUntil(*stage, [&] { return script->IsFinished(); });
     PressContinue();
     Frame(*stage);
     EXPECT_EQ(place->ParticlesAlive(), 0);
     EXPECT_TRUE(stage->Completed);
     EXPECT_EQ(vacuumed, 1);
+    stage->OnLeaveState(nullptr);
+    EXPECT_EQ(ProgressPanel(), nullptr);
 }
 
 TEST_F(InteriorStagesTest, AMatIsFoamedScrubbedAndRinsedThenGoesBackToTheCar)
@@ -261,6 +304,8 @@ TEST_F(InteriorStagesTest, AMatIsFoamedScrubbedAndRinsedThenGoesBackToTheCar)
     auto* stage = MakeStage<CleanMatsState>();
     stage->OnEnterState(nullptr);
     EXPECT_EQ(stage->State(), CleanMatsState::EState::AnimatingIn);
+    EXPECT_TRUE(PanelShows(Icon::VacuumCleaner));
+    EXPECT_EQ(Counter(), "1/1");
     ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->State() == CleanMatsState::EState::Cleaning; }, 60));
     EXPECT_EQ(mat->transform()->parent(), garageData->CarMatsCleaningPosition.get());
     auto* emitter = Active<Detailing::Tools::CarMatFoamEmitter>(EToolController::MatFoamEmitter);
@@ -269,19 +314,26 @@ TEST_F(InteriorStagesTest, AMatIsFoamedScrubbedAndRinsedThenGoesBackToTheCar)
     struct Step {
         CleanMatsState::ECleaningStage Stage;
         EToolController Tool;
+        Icon Picture;
     };
-    for (const Step& step : {Step{CleanMatsState::ECleaningStage::Foam, EToolController::MatFoamEmitter},
-                             Step{CleanMatsState::ECleaningStage::Cleaning, EToolController::MatPad},
-                             Step{CleanMatsState::ECleaningStage::Rinse, EToolController::MatPressureWasher}}) {
+    for (const Step& step : {Step{CleanMatsState::ECleaningStage::Foam, EToolController::MatFoamEmitter, Icon::FoamGun},
+                             Step{CleanMatsState::ECleaningStage::Cleaning, EToolController::MatPad, Icon::Polisher},
+                             Step{CleanMatsState::ECleaningStage::Rinse, EToolController::MatPressureWasher, Icon::PressureWasher}}) {
         SCOPED_TRACE(static_cast<int>(step.Stage));
         ASSERT_EQ(stage->Stage(), step.Stage);
         EXPECT_NE(Active<Detailing::Tools::ADetailingTool>(step.Tool), nullptr);
+        EXPECT_TRUE(PanelShows(step.Picture));
+        Frame(*stage);
+        // The rinse starts from whatever foam the pad already took off.
+        if (step.Stage != CleanMatsState::ECleaningStage::Rinse)
+            EXPECT_LT(ProgressPanel()->TargetFill(), 0.5f) << "a step's fill starts from its own coverage, never full";
         EXPECT_FLOAT_EQ(stage->Progress, 0.0f);
         ASSERT_TRUE(StrokeUntilContinue(*stage, *mat->transform(), 0.3f));
     }
     ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Completed; }, 60));
     EXPECT_EQ(cleaned, 1);
     stage->OnLeaveState(nullptr);
+    EXPECT_EQ(ProgressPanel(), nullptr);
     EXPECT_EQ(mat->transform()->parent(), root->transform()) << "home, still taken out";
     EXPECT_FALSE(mat->gameObject()->activeSelf());
 }
@@ -305,17 +357,22 @@ TEST_F(InteriorStagesTest, TheDashboardIsFoamedBrushedAndWipedInPlace)
     auto* stage = MakeStage<CleanInteriorElementsState>();
     stage->OnEnterState(nullptr);
     EXPECT_EQ(dashboard->VirtualCamera()->priority(), Cameras::CamerasManager::ActiveCameraPriority);
+    EXPECT_EQ(Counter(), "1/1");
     using S = CleanInteriorElementsState::ECleaningState;
-    for (const auto& [step, tool] : {std::pair{S::Foam, EToolController::InteriorGenericElementFoam},
-                                     std::pair{S::Brush, EToolController::InteriorGenericElementBrush},
-                                     std::pair{S::Rug, EToolController::InteriorGenericElementCloth}}) {
+    const std::tuple<S, EToolController, Icon> steps[] = {{S::Foam, EToolController::InteriorGenericElementFoam, Icon::Spray},
+                                                          {S::Brush, EToolController::InteriorGenericElementBrush, Icon::FenderBrush},
+                                                          {S::Rug, EToolController::InteriorGenericElementCloth, Icon::Rug}};
+    for (const auto& [step, tool, picture] : steps) {
         SCOPED_TRACE(static_cast<int>(step));
         ASSERT_EQ(stage->CleaningState(), step);
         EXPECT_NE(Active<Detailing::Tools::ADetailingTool>(tool), nullptr);
+        EXPECT_TRUE(PanelShows(picture));
         ASSERT_TRUE(StrokeUntilContinue(*stage, *dashboard->transform(), 0.3f));
     }
     EXPECT_TRUE(stage->Completed);
     EXPECT_EQ(cleaned, 1);
+    stage->OnLeaveState(nullptr);
+    EXPECT_EQ(ProgressPanel(), nullptr);
 }
 
 TEST_F(InteriorStagesTest, AssemblyShowsGhostsOfWhatIsOutAndPutsThemBackOnePerHold)
