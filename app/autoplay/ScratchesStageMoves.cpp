@@ -115,12 +115,14 @@ void ScratchesStageMoves::Move(StageMoveContext& context)
         }
         if (!scratch || !FingerFor(scratch->transform()->position(), finger))
             return;
-        // Rows back and forth over the scratch, a little lower each time, then back up.
+        // Rows back and forth over the scratch from the top down: the finger comes down above
+        // the scratch, clear of the paint gauge below it (a stroke begun on the interface paints
+        // nothing).
         const Engine::Vector2 screen = AutoPlayTouches::Screen();
         const float half = screen.x * ScrubShare;
         std::vector<Engine::Vector2> points;
         for (int row = 0; row <= Strokes; ++row) {
-            const float y = (static_cast<float>(row) / Strokes - 0.5f) * 2.0f * half;
+            const float y = (0.5f - static_cast<float>(row) / Strokes) * 2.0f * half;
             const float x = row % 2 == 0 ? -half : half;
             points.push_back(finger + Engine::Vector2(x, y));
             points.push_back(finger + Engine::Vector2(-x, y));
