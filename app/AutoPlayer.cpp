@@ -32,6 +32,7 @@ constexpr const char* HubState = "MainAppState";
 // Time for a screen to react to a tap before the next look.
 constexpr double SettleSeconds = 0.4;
 constexpr int FutileTaps = 3;
+constexpr double LookSeconds = 0.1;
 // A screen may not take a tap yet (a choice that opens once its show has played): a name given
 // way is tried again after this long.
 constexpr double FutileRetrySeconds = 6.0;
@@ -94,6 +95,15 @@ std::optional<AutoPlayer::Payouts> AutoPlayer::ReadPayouts() const
 
 void AutoPlayer::Update()
 {
+    // The player's own looking and touching is no part of the game's frame: the stage lines
+    // count each frame without it.
+    const auto started = std::chrono::steady_clock::now();
+    Play();
+    _ownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void AutoPlayer::Play()
+{
     if (Finished() || _failure) return;
     if (_errors.FirstUnexpected()) {
         Fail("an error was logged: " + *_errors.FirstUnexpected());
@@ -101,11 +111,19 @@ void AutoPlayer::Update()
     }
     const std::string state = StateName();
     Stage* stage = CurrentStage();
-    const auto buttons = FindTappableButtons(*world());
+    const double now = Now();
+    _touches->Advance(now);
+    // Finding what a finger could press takes a ray per button: done when about to touch, and
+    // a few times a second between, to see the screens change.
+    const bool acting = _touches->IsFinished() && now >= _nextActionAt;
+    if (acting || now >= _nextLookAt) {
+        _buttons = FindTappableButtons(*world());
+        _nextLookAt = now + LookSeconds;
+    }
+    const std::vector<TappableButton>& buttons = _buttons;
     Observe(state, stage, buttons);
     if (Finished() || _failure) return;
 
-    const double now = Now();
     if (now - _lastProgressAt > StuckSeconds) {
         Fail(Engine::Format("stuck: nothing moved for {0} s", static_cast<int>(StuckSeconds)));
         return;
@@ -114,8 +132,7 @@ void AutoPlayer::Update()
         Fail(Engine::Format("the stage did not complete in {0} s", static_cast<int>(StageLimitSeconds)));
         return;
     }
-    _touches->Advance(now);
-    if (!_touches->IsFinished() || now < _nextActionAt) return;
+    if (!acting) return;
     Act(state, stage, buttons);
 }
 
@@ -130,7 +147,7 @@ void AutoPlayer::Observe(const std::string& state, Stage* stage, const std::vect
     if (stage != _stage) OnStageChanged(stage);
     if (_stage && stage) {
         const Engine::World::FrameCost& cost = world()->lastFrameCost();
-        _stageFrames.Add(cost.WorkMs, cost.RenderMs);
+        _stageFrames.Add(std::max(0.0, cost.WorkMs - _ownMs), cost.RenderMs);
         if (stage->Progress > _bestProgress + 0.002f) {
             _bestProgress = stage->Progress;
             _idleMoves = 0;

@@ -65,6 +65,7 @@ private:
     };
     using Stage = Detailing::DetailingStates::ADetailingState;
 
+    void Play();
     double Now() const;
     std::string StateName() const;
     Stage* CurrentStage() const;
@@ -96,6 +97,8 @@ private:
     double _nextActionAt = 0.0;
     std::string _state;
     std::set<std::string> _buttonNames;
+    std::vector<TappableButton> _buttons; // as last looked at
+    double _nextLookAt = 0.0;
     // Buttons of one name are taken in turn (_turns, by set of buttons and name, since the
     // last job), and a name tapped three times without the buttons changing gives way to the
     // next choice (an order whose ad does not show, say).
@@ -124,6 +127,7 @@ private:
     Autoplay::IStageMoves* _moves = nullptr; // one of _stageMoves
     int _movesMade = 0;
     Autoplay::FrameCosts _stageFrames;
+    double _ownMs = 0.0; // the last Update's own cost, taken off the frame it was part of
     int _idleMoves = 0;
 };
 
