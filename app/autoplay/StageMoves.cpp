@@ -3,6 +3,7 @@
 #include "app/autoplay/LampStageMoves.h"
 #include "app/autoplay/MirrorStageMoves.h"
 #include "app/autoplay/HardDirtStageMoves.h"
+#include "app/autoplay/InteriorHoldStageMoves.h"
 #include "app/autoplay/ScratchesStageMoves.h"
 #include "app/autoplay/SweepStageMoves.h"
 #include "app/autoplay/WheelsStageMoves.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<IStageMoves>> MakeStageMoves()
     moves.push_back(std::make_unique<HardDirtStageMoves>());
     moves.push_back(std::make_unique<WheelsStageMoves>());
     moves.push_back(std::make_unique<ScratchesStageMoves>());
+    moves.push_back(std::make_unique<InteriorHoldStageMoves>());
     moves.push_back(std::make_unique<SweepStageMoves>());
     return moves;
 }
