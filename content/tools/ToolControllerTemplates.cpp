@@ -1,17 +1,23 @@
 #include "content/tools/ToolControllerTemplates.h"
+#include "content/tools/ToolEffects.h"
+
+#include "detailing/tools/PrepareCarClothParticles.h"
 
 #include "content/audio/ToolSfxTemplates.h"
 #include "content/tools/GlassToolTemplates.h"
 #include "content/tools/InteriorToolTemplates.h"
 #include "content/tools/WheelToolTemplates.h"
 #include "content/tools/PolishingToolTemplates.h"
+#include "content/tools/ToolEffects.h"
 #include "core/AppConstants.h"
 #include "detailing/tools/GenericPaintMasksDetailingTool.h"
 #include "detailing/tools/LeafsRemover.h"
+#include "detailing/tools/PrepareCarClothParticles.h"
 #include "detailing/tools/ToolConstVibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/paint/SpherePainter.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include <string>
 
@@ -140,6 +146,12 @@ Engine::Template PaintToolTemplate(const PaintTool& authored)
             tool->_enableConstVibrations = true;
             tool->_toolConstVibration = object->AddComponent<ToolConstVibration>();
             if (authored.RemovesLeafs) object->AddComponent<LeafsRemover>();
+            if (authored.Controller == EToolController::PrepareCarCloth) {
+                // The cloth's spray, a fine cool mist into the paint while the finger is down.
+                auto* mist = ToolEffects::Mist(object->transform(), Engine::Color(0.85f, 0.93f, 1.0f, 0.7f));
+                mist->Stop();
+                object->AddComponent<PrepareCarClothParticles>()->SetParts(tool, mist);
+            }
             Audio::AddToolSfx(*object, authored.Controller);
             return object;
         },
