@@ -179,6 +179,7 @@ void AutoPlayer::OnStateChanged(const std::string& from, const std::string& to)
         _jobStages = 0;
         _jobStartPayouts = ReadPayouts();
     }
+    if (to == DetailingState) _acceptTaps = 0;
     if (to == DetailingState || from == JobCompletedState) _turns.clear();
     if (from == JobCompletedState) {
         ++_jobsDone;
@@ -236,7 +237,11 @@ void AutoPlayer::Act(const std::string& state, Stage* stage, const std::vector<T
     if (state == JobCompletedState) {
         // The cards show from the start but take a choice only once the payout has been shown:
         // a tap before that would count as one that changes nothing.
-        if (!DeliveryChoiceOpen()) return;
+        // Popups over it (a tool set unlocked) are closed meanwhile.
+        if (!DeliveryChoiceOpen()) {
+            TapFirst(buttons, {"ContinueButton", "AcceptRewardButton", "AcceptButton", "ClaimButton", "CloseButton"});
+            return;
+        }
         TapFirst(buttons, {"FreeDeliveryCard", "ContinueButton", "CloseButton"});
         return;
     }
@@ -255,6 +260,12 @@ void AutoPlayer::PlayHub(const std::vector<TappableButton>& buttons)
             return;
         }
         _visitParking = _inParking = false;
+    }
+    // An order that will not be taken (its price cannot be paid: the shop opens and closes) is
+    // left after a few tries: its popup is closed and the next tap on the map picks another.
+    if (_acceptTaps >= FutileTaps) {
+        TapFirst(buttons, {"DetailingButton", "OrderCard", "MapButton", "CloseButton", "BackButton"});
+        return;
     }
     TapFirst(buttons, {"DetailingButton", "AcceptButton", "OrderCard", "MapButton", "AcceptRewardButton", "BuyButton",
                        "GarageButton", "ContinueButton", "OkButton", "CloseButton"});
@@ -310,6 +321,8 @@ bool AutoPlayer::TapFirst(const std::vector<TappableButton>& buttons, std::initi
 void AutoPlayer::Tap(const TappableButton& button)
 {
     Engine::Log::Info("[autoplay] tap " + button.Name);
+    if (button.Name == "AcceptButton") ++_acceptTaps;
+    if (button.Name == "OrderCard") _acceptTaps = 0;
     const double at = Now();
     Autoplay::AutoPlayTouches(*_touches, at).Tap(button.Center);
     _nextActionAt = at + SettleSeconds;

@@ -109,6 +109,7 @@ private:
     };
     std::map<std::string, FutileTapCount> _futileTaps;
     bool _hubSeen = false;
+    int _acceptTaps = 0; // on orders since the last job began
     bool _visitParking = false;
     bool _inParking = false;
 
