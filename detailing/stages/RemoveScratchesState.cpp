@@ -269,11 +269,11 @@ void RemoveScratchesState::UpdatePaint()
         panel->SetPaintAmount(paint->PaintAmount / paint->MaxPaintAmount());
     if (paint->PaintAmount <= 0.0f && !_refillPopupVisible && _uiManager) {
         if (auto* popup = _uiManager->Show<UI::RefillPaintPopupPanel>()) {
-            UI::RefillPaintPopupSpecification specification;
-            specification.RespondCallback = [this](UI::ERefillPopupRespond respond) { OnRefillRespond(respond); };
-            specification.PriceGold = RefillPriceGold;
-            specification.PaintColor = _paintColor;
-            popup->Initialize(specification);
+            UI::RefillPaintPopupOffer offer;
+            offer.RespondCallback = [this](UI::ERefillPopupRespond respond) { OnRefillRespond(respond); };
+            offer.PriceGold = RefillPriceGold;
+            offer.PaintColor = _paintColor;
+            popup->Initialize(offer);
         }
         _refillPopupVisible = true;
     }

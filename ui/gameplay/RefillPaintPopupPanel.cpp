@@ -23,12 +23,12 @@ void RefillPaintPopupPanel::SetParts(Engine::UiImage* colorPreview, Engine::Butt
     reports(buyVideo, ERefillPopupRespond::BuyVideo);
 }
 
-void RefillPaintPopupPanel::Initialize(const RefillPaintPopupSpecification& specification)
+void RefillPaintPopupPanel::Initialize(const RefillPaintPopupOffer& offer)
 {
-    _callback = specification.RespondCallback;
+    _callback = offer.RespondCallback;
     if (_buyGoldPriceText)
-        _buyGoldPriceText->SetText(Engine::Format("{0} <sprite=2>", specification.PriceGold));
-    SetColorPreview(specification.PaintColor);
+        _buyGoldPriceText->SetText(Engine::Format("{0} <sprite=2>", offer.PriceGold));
+    SetColorPreview(offer.PaintColor);
 }
 
 void RefillPaintPopupPanel::SetColorPreview(const Engine::Color& color)

@@ -13,7 +13,7 @@ namespace UI {
 
 enum class ERefillPopupRespond { BuyGold = 0, BuyVideo = 1 };
 
-struct RefillPaintPopupSpecification {
+struct RefillPaintPopupOffer {
     std::function<void(ERefillPopupRespond)> RespondCallback;
     int PriceGold = 0;
     Engine::Color PaintColor;
@@ -22,7 +22,7 @@ struct RefillPaintPopupSpecification {
 class RefillPaintPopupPanel : public APanel {
 public:
     void SetParts(Engine::UiImage* colorPreview, Engine::Button* buyGold, Engine::Label* buyGoldPriceText, Engine::Button* buyVideo);
-    void Initialize(const RefillPaintPopupSpecification& specification);
+    void Initialize(const RefillPaintPopupOffer& offer);
     void SetColorPreview(const Engine::Color& color);
 
     Engine::Button* buyGoldButton() const { return _buyGoldButton.get(); }
