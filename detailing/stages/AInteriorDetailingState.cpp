@@ -11,6 +11,7 @@
 #include "detailing/tools/sfx/ToolsSFXCollection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -113,6 +114,23 @@ void AInteriorDetailingState::ReportStageCompleted(const std::string& name) cons
 {
     if (_tutorialController)
         _tutorialController->HandleDetailingStageCompleted(name);
+}
+
+void AInteriorDetailingState::CompleteWithNothingToClean(const std::string& what)
+{
+    Engine::Log::Info("The car has no " + what + " to clean; the stage is complete", name());
+    Progress = 1.0f;
+    Completed = true;
+}
+
+void AInteriorDetailingState::CloseCleaningStage()
+{
+    if (_detailingTutorialController)
+        _detailingTutorialController->Exit();
+    if (_toolsManager)
+        _toolsManager->DeActivateAll();
+    HideStageProgressPanel();
+    StopAllRoutines();
 }
 
 void AInteriorDetailingState::ShowStageProgressPanel()

@@ -71,6 +71,11 @@ protected:
     void SetStageProgressIcon(UI::EStageProgressToolIcon tool) const;
     void SetStageProgressCounter(int current, int max) const;
     void SetStageProgressFill(float t, bool animate) const;
+    // A car without anything of the kind to clean completes the stage at once, said in the log.
+    void CompleteWithNothingToClean(const std::string& what);
+    // What a cleaning stage undoes on leave: the hint closed, the tools put away, the progress
+    // panel hidden and the stage's routines stopped.
+    void CloseCleaningStage();
     // The cleaned share for a remaining share; a negative one is not measured yet and shows as
     // nothing done rather than a full bar.
     static float CleanedShare(float remaining) { return remaining < 0.0f ? 0.0f : 1.0f - remaining; }

@@ -9,7 +9,6 @@
 #include "detailing/stages/DetailingSkipController.h"
 #include "detailing/tools/ToolsManager.h"
 #include "engine/core/Exceptions.h"
-#include "engine/core/Log.h"
 #include "engine/signals/SignalBus.h"
 #include "tutorial/DetailingTutorialController.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
@@ -34,10 +33,8 @@ void CleanInteriorElementsState::OnEnterState(Core::FSM::IState* previous)
     Completed = false;
     Progress = 0.0f;
     if (_elements.empty()) {
-        Engine::Log::Info("The car has no interior element to clean; the stage is complete", name());
         _state = EState::Complete;
-        Progress = 1.0f;
-        Completed = true;
+        CompleteWithNothingToClean("interior element");
         return;
     }
     ShowStageProgressPanel();
@@ -169,12 +166,7 @@ void CleanInteriorElementsState::RugStageCompleted()
 void CleanInteriorElementsState::OnLeaveState(Core::FSM::IState* next)
 {
     ADetailingState::OnLeaveState(next);
-    if (_detailingTutorialController)
-        _detailingTutorialController->Exit();
-    if (_toolsManager)
-        _toolsManager->DeActivateAll();
-    HideStageProgressPanel();
-    StopAllRoutines();
+    CloseCleaningStage();
     for (ICarInteriorGenericElement* element : _elements) {
         element->SetInteriorElementDirtCalculations(false);
         element->SetInteriorElementFoamCalculations(false);

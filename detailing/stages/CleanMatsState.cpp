@@ -9,22 +9,20 @@
 #include "core/ravkit/utils/ListExtensions.h"
 #include "core/signals/DetailingSignals.h"
 #include "core/ui/UIManager.h"
+#include "detailing/stages/CleaningSpotMoves.h"
 #include "detailing/stages/DetailingSkipController.h"
 #include "detailing/tools/ToolsManager.h"
 #include "engine/core/GameObject.h"
-#include "core/utils/TransformCopyUtils.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/signals/SignalBus.h"
-#include "engine/tween/Tweens.h"
 #include "tutorial/DetailingTutorialController.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
 
 namespace Detailing::DetailingStates {
 
-using Cars::CarElements::ICarInteriorElement;
 using Cars::CarElements::ICarInteriorElementMat;
 
 namespace {
@@ -37,15 +35,6 @@ const char* StageName(CleanMatsState::ECleaningStage stage)
     case CleanMatsState::ECleaningStage::Rinse: return "Rinse";
     }
     return "";
-}
-
-std::vector<ICarInteriorElementMat*> MatsOf(const Cars::Car& car)
-{
-    std::vector<ICarInteriorElementMat*> mats;
-    for (ICarInteriorElement* element : car.InteriorElements)
-        if (auto* mat = dynamic_cast<ICarInteriorElementMat*>(element))
-            mats.push_back(mat);
-    return mats;
 }
 
 } // namespace
@@ -72,10 +61,8 @@ void CleanMatsState::OnEnterState(Core::FSM::IState* previous)
     Progress = 0.0f;
     Completed = false;
     if (_mats.empty()) {
-        Engine::Log::Info("The car has no mat to clean; the stage is complete", name());
         _state = EState::Done;
-        Progress = 1.0f;
-        Completed = true;
+        CompleteWithNothingToClean("mat");
         return;
     }
     ShowStageProgressPanel();
@@ -90,7 +77,7 @@ void CleanMatsState::PrepareMats()
     Cars::Car* car = TargetCar.get();
     if (!car)
         return;
-    std::vector<ICarInteriorElementMat*> all = MatsOf(*car);
+    std::vector<ICarInteriorElementMat*> all = CleaningSpot::ElementsOf<ICarInteriorElementMat>(*car);
     Ravkit::Modules::Utils::ListExtensions::Shuffle(all);
     if (all.empty() || !_carMatsCleaningPosition) {
         if (!all.empty())
@@ -128,12 +115,7 @@ Engine::Routine CleanMatsState::Co_InitializeElement()
 
 Engine::Routine CleanMatsState::Co_AnimateIn(ICarInteriorElementMat* element)
 {
-    Engine::Transform* transform = element->Transform();
-    transform->gameObject()->SetActive(true);
-    Engine::Tweens::Kill(transform);
-    transform->SetLocalPosition(Engine::Vector3::up() * DropHeight);
-    Engine::Tweens::LocalMove(transform, Engine::Vector3::zero(), DropSeconds).SetEase(Engine::Ease::OutQuad);
-    co_await Engine::WaitForSeconds(DropSeconds);
+    co_await CleaningSpot::DropOnto(*element->Transform(), Engine::Vector3::zero(), DropHeight, DropSeconds);
 }
 
 void CleanMatsState::ActivateCorrectTool()
@@ -275,39 +257,16 @@ Engine::Routine CleanMatsState::Co_CarMatCleaned()
 
 Engine::Routine CleanMatsState::Co_AnimateElementOut(ICarInteriorElementMat* element)
 {
-    Engine::Transform* transform = element->Transform();
-    Engine::Tweens::Kill(transform);
-    transform->SetLocalPosition(Engine::Vector3::zero());
-    Engine::GameObject* object = transform->gameObject();
-    Engine::Tweens::LocalMove(transform, Engine::Vector3::up() * DropHeight, DropSeconds)
-        .SetEase(Engine::Ease::InQuad)
-        .OnComplete([object] { object->SetActive(false); });
-    co_await Engine::WaitForSeconds(DropSeconds);
+    co_await CleaningSpot::LiftOff(*element->Transform(), Engine::Vector3::zero(), DropHeight, DropSeconds);
 }
 
 void CleanMatsState::OnLeaveState(Core::FSM::IState* next)
 {
     ADetailingState::OnLeaveState(next);
-    if (_detailingTutorialController)
-        _detailingTutorialController->Exit();
-    if (_toolsManager)
-        _toolsManager->DeActivateAll();
-    HideStageProgressPanel();
-    StopAllRoutines();
-    Cars::Car* car = TargetCar.get();
-    if (!car)
-        return;
-    for (ICarInteriorElementMat* mat : MatsOf(*car)) {
-        Engine::Transform* transform = mat->Transform();
-        Engine::Tweens::Kill(transform);
-        transform->gameObject()->SetActive(false);
-        mat->SetInteriorElementDirtCalculations(false);
-        mat->SetInteriorElementFoamCalculations(false);
-        Utils::TransformCopyUtils::RestoreTransform(*transform, mat->OriginalTransformState());
-        mat->SetPaintableActive(false);
-        mat->RemoveInteriorElementDirt();
-        mat->RemoveInteriorElementFoam();
-    }
+    CloseCleaningStage();
+    if (Cars::Car* car = TargetCar.get())
+        for (ICarInteriorElementMat* mat : CleaningSpot::ElementsOf<ICarInteriorElementMat>(*car))
+            CleaningSpot::ReturnToCar(*mat);
 }
 
 void CleanMatsState::Skip()

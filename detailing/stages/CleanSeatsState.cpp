@@ -10,7 +10,7 @@
 #include "core/signals/DetailingSignals.h"
 #include "core/signals/GameSignals.h"
 #include "core/ui/UIManager.h"
-#include "core/utils/TransformCopyUtils.h"
+#include "detailing/stages/CleaningSpotMoves.h"
 #include "detailing/stages/DetailingSkipController.h"
 #include "detailing/tools/ToolsManager.h"
 #include "engine/core/Exceptions.h"
@@ -29,7 +29,6 @@
 namespace Detailing::DetailingStates {
 
 using Cars::CarElements::ESeatPlacementCleaningPosition;
-using Cars::CarElements::ICarInteriorElement;
 using Cars::CarElements::ICarInteriorElementSeat;
 using Core::Signals::ChangeDetailingCameraViewSignal;
 using ECameraType = Cameras::InteriorElementCameraSettings::ECameraType;
@@ -46,15 +45,6 @@ const char* StageName(CleanSeatsState::ECleaningStage stage)
     case CleanSeatsState::ECleaningStage::Paint: return "Paint";
     }
     return "";
-}
-
-std::vector<ICarInteriorElementSeat*> SeatsOf(const Cars::Car& car)
-{
-    std::vector<ICarInteriorElementSeat*> seats;
-    for (ICarInteriorElement* element : car.InteriorElements)
-        if (auto* seat = dynamic_cast<ICarInteriorElementSeat*>(element))
-            seats.push_back(seat);
-    return seats;
 }
 
 } // namespace
@@ -98,10 +88,8 @@ void CleanSeatsState::OnEnterState(Core::FSM::IState* previous)
     _manualCameraChangedTimer = 0.0f;
     _autoRotationSum = 0.0f;
     if (_seats.empty()) {
-        Engine::Log::Info("The car has no seat to clean; the stage is complete", name());
         _state = EState::Done;
-        Progress = 1.0f;
-        Completed = true;
+        CompleteWithNothingToClean("seat");
         return;
     }
     ShowStageProgressPanel();
@@ -124,7 +112,7 @@ void CleanSeatsState::PrepareElements()
     Cars::Car* car = TargetCar.get();
     if (!car)
         return;
-    std::vector<ICarInteriorElementSeat*> all = SeatsOf(*car);
+    std::vector<ICarInteriorElementSeat*> all = CleaningSpot::ElementsOf<ICarInteriorElementSeat>(*car);
     if (all.empty())
         return;
     if (!_carSeatCleaningPosition) {
@@ -180,13 +168,7 @@ Engine::Routine CleanSeatsState::Co_InitializeElement()
 
 Engine::Routine CleanSeatsState::Co_AnimateIn(ICarInteriorElementSeat& seat)
 {
-    Engine::Transform* transform = seat.Transform();
-    transform->gameObject()->SetActive(true);
-    Engine::Tweens::Kill(transform);
-    const Engine::Vector3 desired = GetElementDesiredPosition(seat);
-    transform->SetLocalPosition(desired + Engine::Vector3::up() * DropHeight);
-    Engine::Tweens::LocalMove(transform, desired, DropSeconds).SetEase(Engine::Ease::OutQuad);
-    co_await Engine::WaitForSeconds(DropSeconds);
+    co_await CleaningSpot::DropOnto(*seat.Transform(), GetElementDesiredPosition(seat), DropHeight, DropSeconds);
 }
 
 void CleanSeatsState::ActivateCorrectTool()
@@ -403,15 +385,7 @@ Engine::Routine CleanSeatsState::Co_ElementCleaned()
 
 Engine::Routine CleanSeatsState::Co_AnimateElementOut(ICarInteriorElementSeat& seat)
 {
-    Engine::Transform* transform = seat.Transform();
-    Engine::Tweens::Kill(transform);
-    const Engine::Vector3 desired = GetElementDesiredPosition(seat);
-    transform->SetLocalPosition(desired);
-    Engine::GameObject* object = transform->gameObject();
-    Engine::Tweens::LocalMove(transform, desired + Engine::Vector3::up() * DropHeight, DropSeconds)
-        .SetEase(Engine::Ease::InQuad)
-        .OnComplete([object] { object->SetActive(false); });
-    co_await Engine::WaitForSeconds(DropSeconds);
+    co_await CleaningSpot::LiftOff(*seat.Transform(), GetElementDesiredPosition(seat), DropHeight, DropSeconds);
     if (_carSeatCleaningPosition)
         _carSeatCleaningPosition->SetRotation(Engine::Quaternion::identity());
 }
@@ -419,25 +393,13 @@ Engine::Routine CleanSeatsState::Co_AnimateElementOut(ICarInteriorElementSeat& s
 void CleanSeatsState::OnLeaveState(Core::FSM::IState* next)
 {
     ADetailingState::OnLeaveState(next);
-    if (_detailingTutorialController)
-        _detailingTutorialController->Exit();
-    if (_toolsManager)
-        _toolsManager->DeActivateAll();
-    if (_uiManager) {
+    if (_uiManager)
         _uiManager->Hide<UI::NextPreviousButtonsPanel>();
-    }
-    HideStageProgressPanel();
-    StopAllRoutines();
+    CloseCleaningStage();
     if (Cars::Car* car = TargetCar.get())
-        for (ICarInteriorElementSeat* seat : SeatsOf(*car)) {
-            Engine::Transform* transform = seat->Transform();
-            Engine::Tweens::Kill(transform);
-            transform->gameObject()->SetActive(false);
+        for (ICarInteriorElementSeat* seat : CleaningSpot::ElementsOf<ICarInteriorElementSeat>(*car)) {
             SetAllCalculations(*seat, false);
-            Utils::TransformCopyUtils::RestoreTransform(*transform, seat->OriginalTransformState());
-            seat->SetPaintableActive(false);
-            seat->RemoveInteriorElementDirt();
-            seat->RemoveInteriorElementFoam();
+            CleaningSpot::ReturnToCar(*seat);
             seat->RemoveDamage();
         }
     if (_signalBus)
