@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderLibrary.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Content {
@@ -29,6 +30,9 @@ using Cars::ECarSurface;
 using ::Cars::CarElements::CarExteriorBody;
 
 namespace {
+
+// The wheel arch (tyre radius and clearance) the wheel camera's offset was set for: the smallest.
+constexpr float FramedArchRadius = 0.30f;
 
 // The parts that wear the car's paint and get dirty with it.
 bool IsPaintedPart(ECarPartRole role)
@@ -150,10 +154,12 @@ void CarElementsBuilder::AddWheels(Engine::GameObject& root, const PartLookup& p
                 if (Engine::GameObject* child = rimObject->GetChild(i); child->name().starts_with("RimHole_"))
                     holes.push_back(child->transform());
             rim->SetRimHoles(std::move(holes));
-            // From outside the wheel, a little ahead and above it, far enough for the whole arch.
+            // From outside the wheel, a little ahead and above it, far enough for the whole arch:
+            // the framing shows the smallest arch, a bigger one needs the camera further out.
             const float outward = root.transform()->InverseTransformPoint(wheelObject->transform()->position()).x < 0.0f ? -1.0f : 1.0f;
+            const float reach = std::max(1.0f, (_geometry.Shape.WheelRadius + _geometry.Shape.ArchClearance) / FramedArchRadius);
             rim->SetCameraOffset(rimObject->transform()->InverseTransformDirection(
-                root.transform()->TransformDirection(Engine::Vector3(outward * 1.7f, 0.35f, 0.35f))));
+                root.transform()->TransformDirection(Engine::Vector3(outward * 1.7f, 0.35f, 0.35f) * reach)));
         }
         ::Cars::CarElements::CarFenderMud* mud = nullptr;
         if (Engine::GameObject* mudObject = part("FenderMud_" + tag)) {

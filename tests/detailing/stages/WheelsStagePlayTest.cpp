@@ -55,7 +55,7 @@ protected:
     }
 
     // Boots the game and plays into the wheels stage of a job on a real catalogue car.
-    CleanWheelsState* EnterStage(const std::function<void(Cars::Car&)>& dress = {})
+    CleanWheelsState* EnterStage(const std::function<void(Cars::Car&)>& dress = {}, std::size_t carIndex = 1)
     {
         gameWorld = std::make_unique<Engine::World>();
         gameWorld->CreateScene("Test").Start();
@@ -64,7 +64,7 @@ protected:
             return nullptr;
         job = GameFlowTesting::Job({EGameJobStage::CleanWheels});
         // The first car is the quick stand-in without wheels; the next one is generated whole.
-        job->Car.Id = Core::Catalogues::CarsCollection::Load().Values().at(1).Id;
+        job->Car.Id = Core::Catalogues::CarsCollection::Load().Values().at(carIndex).Id;
         job->IsActive = false;
         std::optional<Core::EAcceptJobResult> accepted;
         run->Resolve<Core::QZVEngine>()->AcceptJob(job, [&](Core::EAcceptJobResult r) { accepted = r; },
@@ -215,6 +215,42 @@ TEST_F(WheelsStagePlayTest, AWheelWithoutFenderMudStartsAtTheHolesAndExcludedWhe
     Play(*stage, steps);
     EXPECT_EQ(steps, (std::vector<EStage>{EStage::BrushRimHoles, EStage::Spray, EStage::Brush}));
     EXPECT_TRUE(stage->Completed);
+}
+
+// The fender arc is followed point by point: one point off the screen and the stage can never
+// end. Every wheel of every generated car, the big ones' too, is framed with its whole arc.
+TEST_F(WheelsStagePlayTest, EveryWheelOfEveryCarIsFramedWithItsWholeFenderArc)
+{
+    const std::size_t cars = Core::Catalogues::CarsCollection::Load().Values().size();
+    for (std::size_t carIndex = 1; carIndex < cars; ++carIndex) {
+        CleanWheelsState* stage = EnterStage({}, carIndex);
+        ASSERT_NE(stage, nullptr) << carIndex;
+        Cars::Car& car = *stage->TargetCar;
+        for (std::size_t only = 0; only < car.Wheels.size(); ++only) {
+            for (std::size_t i = 0; i < car.Wheels.size(); ++i) {
+                auto* wheel = car.Wheels[i];
+                wheel->Set(wheel->CarWheelRim(), wheel->Mud(), i != only);
+            }
+            stage->OnLeaveState(nullptr);
+            car.Wheels[only]->CarWheelRim()->RemoveDirt(-1.0f);
+            stage->OnEnterState(nullptr);
+            ASSERT_EQ(stage->CurrentWheel(), car.Wheels[only]);
+            ASSERT_EQ(stage->Stage(), EStage::BrushFender);
+            StepSeconds(1.0); // the camera settles on the wheel
+            const auto& arc = *car.Wheels[only]->CarWheelRim()->FenderCleaningMiniGame()->GetFollowArc();
+            const float width = static_cast<float>(camera->pixelWidth());
+            const float height = static_cast<float>(camera->pixelHeight());
+            const float edge = 0.02f * width; // a finger can still reach it
+            for (const Vector3& local : arc.Points()) {
+                const Vector3 p = camera->WorldToScreenPoint(arc.transform()->TransformPoint(local));
+                EXPECT_TRUE(p.z > 0.0f && p.x >= edge && p.x <= width - edge && p.y >= edge && p.y <= height - edge)
+                    << car.CarId() << " wheel " << only << ": an arc point at " << p.x << ", " << p.y << " of " << width
+                    << " x " << height;
+            }
+        }
+        run.reset();
+        gameWorld.reset();
+    }
 }
 
 TEST_F(WheelsStagePlayTest, ACarWithNoWheelTakingPartCompletesAtOnceWithANote)
