@@ -115,6 +115,7 @@ const std::vector<Flag>& Flags()
         {"--open-screen", "NAME", "(dev) open a hub screen once started: map, order, buy-garage, parking, jobs,\ndelivery-popup, options, chest-single or chest-choice", TextFlag{&O::openScreen}},
         {"--veteran", "", "(dev) start as a seasoned player: every tool set unlocked, new orders\nhold every stage", SwitchFlag{&O::veteran}},
         {"--skip-stages", "", "(dev) finish each detailing stage a second after it begins, then deliver for free", SwitchFlag{&O::skipStages}},
+        {"--simple-scratches", "", "(dev) play the scratches with the lamp and the pad in place of the\nrepaint", SwitchFlag{&O::simpleScratches}},
         {"--autoplay", "N", "(dev) play N world-map jobs through touches, as a player would, then\nexit (no frame limit unless --frames); exit code 3 when it fails",
          NumberFlag{1, &O::autoplay}},
         {"--autoplay-mouse", "", "(dev) with --autoplay in a window: touch with the window's mouse\n(SDL events through the window's event path)",

@@ -40,6 +40,7 @@ struct AppOptions {
     bool acceptJob = false;       // accept the first world-map order once started
     std::string openScreen;       // open a hub screen once started (map, order, buy-garage, parking, jobs)
     bool skipStages = false;      // finish each detailing stage a second after it begins
+    bool simpleScratches = false; // play the simpler scratch stage in place of the repaint
     // The scripted player (see AutoPlayer.h).
     std::optional<int> autoplay;  // play this many world-map jobs through touches, then exit
     bool veteran = false;         // dev: every tool set unlocked, orders with every stage

@@ -14,6 +14,7 @@
 #include "core/states/AppStatesManager.h"
 #include "core/states/DetailingAppState.h"
 #include "core/states/JobCompletedAppState.h"
+#include "detailing/stages/RemoveScratchesSimpleState.h"
 #include "core/ui/UIManager.h"
 #include "detailing/tools/EToolsSet.h"
 #include "detailing/tools/ToolsSystem.h"
@@ -121,6 +122,19 @@ void BecomeVeteran(Core::Installers::GameComposition& game)
     state->JobsCompletedAfterTutorialCount = std::max(state->JobsCompletedAfterTutorialCount, VeteranJobsCompleted);
     persistent->SetDirty<Persistent::GameState>();
     Engine::Log::Info("[dev] --veteran: every tool set unlocked, orders hold every stage");
+}
+
+void PlaySimpleScratches(Core::Installers::GameComposition& game)
+{
+    Engine::DiContainer* main = game.mainContainer();
+    auto* states = main ? main->TryResolve<Core::States::AppStatesManager>() : nullptr;
+    auto* detailing = states ? states->Get<Core::States::DetailingAppState>() : nullptr;
+    if (!detailing) {
+        Engine::Log::Error("[dev] --simple-scratches: no detailing state");
+        return;
+    }
+    detailing->PlayStageWith(Career::EGameJobStage::RemoveScratches, typeid(Detailing::DetailingStates::RemoveScratchesSimpleState));
+    Engine::Log::Info("[dev] --simple-scratches: the scratches are played with the lamp and the pad");
 }
 
 void AcceptFirstOrder(Core::Installers::GameComposition& game)
@@ -235,6 +249,7 @@ void DevGameFlow::Install(Core::Installers::GameComposition& game, const DevGame
         bus->Subscribe<Core::Signals::InitializeSystemsSignal>(
             [&game, id = options.garage, level = options.garageLevel] { OwnAndSelect(game, id, level); });
     if (options.veteran) bus->Subscribe<Core::Signals::InitializeSystemsSignal>([&game] { BecomeVeteran(game); });
+    if (options.simpleScratches) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { PlaySimpleScratches(game); });
     if (options.acceptJob) bus->Subscribe<Core::Signals::AppInitializedSignal>([&game] { AcceptFirstOrder(game); });
     if (!options.openScreen.empty())
         bus->Subscribe<Core::Signals::AppInitializedSignal>([&game, name = options.openScreen] { OpenScreen(game, name); });

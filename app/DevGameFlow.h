@@ -7,7 +7,8 @@
 // delivery of the finished job, and `--open-screen NAME` opens a hub screen once started (for a
 // look at it: the parking gets a delivery running, the order popup the map's first order), and
 // `--veteran` starts as a seasoned player: every tool set unlocked and enough jobs behind them
-// that new orders hold every stage their sets allow (the scripted player's way to every stage).
+// that new orders hold every stage their sets allow (the scripted player's way to every stage),
+// and `--simple-scratches` plays the scratches with the lamp and the pad instead of the repaint.
 #include <optional>
 #include <string>
 
@@ -24,8 +25,9 @@ struct DevGameFlowOptions {
     bool skipStages = false;
     std::string openScreen;
     bool veteran = false;
+    bool simpleScratches = false;
 
-    bool Any() const { return !garage.empty() || acceptJob || skipStages || !openScreen.empty() || veteran; }
+    bool Any() const { return !garage.empty() || acceptJob || skipStages || !openScreen.empty() || veteran || simpleScratches; }
 };
 
 class DevGameFlow {

@@ -155,7 +155,8 @@ int GameHost::Run()
     Core::Installers::GameComposition game(world);
     ConfigureGame(_options, game);
     game.StartProjectContext();
-    DevGameFlow::Install(game, {_options.garage, _options.garageLevel, _options.acceptJob, _options.skipStages, _options.openScreen, _options.veteran});
+    DevGameFlow::Install(game, {_options.garage, _options.garageLevel, _options.acceptJob, _options.skipStages, _options.openScreen, _options.veteran,
+                               _options.simpleScratches});
     AutoPlayer* autoPlayer = _options.autoplay ? &AutoPlayer::Install(world, game, {*_options.autoplay, _options.shots, _options.autoplayMouse, started}) : nullptr;
     game.LoadBootScene();
     if (auto adType = Services::DevAdRequest::ParseAdType(_options.showAd)) Services::DevAdRequest::Create(game.projectContainer(), *adType);

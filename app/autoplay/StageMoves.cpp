@@ -5,6 +5,7 @@
 #include "app/autoplay/HardDirtStageMoves.h"
 #include "app/autoplay/InteriorHoldStageMoves.h"
 #include "app/autoplay/ScratchesStageMoves.h"
+#include "app/autoplay/SimpleScratchesStageMoves.h"
 #include "app/autoplay/SweepStageMoves.h"
 #include "app/autoplay/WheelsStageMoves.h"
 #include "app/autoplay/WindowReplacementStageMoves.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<IStageMoves>> MakeStageMoves()
     moves.push_back(std::make_unique<HardDirtStageMoves>());
     moves.push_back(std::make_unique<WheelsStageMoves>());
     moves.push_back(std::make_unique<ScratchesStageMoves>());
+    moves.push_back(std::make_unique<SimpleScratchesStageMoves>());
     moves.push_back(std::make_unique<InteriorHoldStageMoves>());
     moves.push_back(std::make_unique<SweepStageMoves>());
     return moves;

@@ -15,6 +15,7 @@
 #include "detailing/stages/PrepareCarForSellState.h"
 #include "detailing/stages/PressureWasherState.h"
 #include "detailing/stages/RemoveHardDirtState.h"
+#include "detailing/stages/RemoveScratchesSimpleState.h"
 #include "detailing/stages/RemoveScratchesState.h"
 #include "detailing/stages/ReplaceWindowState.h"
 #include "detailing/stages/TuningState.h"
@@ -101,6 +102,8 @@ void BuildDetailingStages(Engine::Transform* detailingState)
     AddStage<RemoveHardDirtState>("RemoveHardDirtState", detailingState);
     AddCameraTourStage<WipeWaterExteriorState>("WipeWaterExteriorState", detailingState);
     AddStage<RemoveScratchesState>("RemoveScratchesState", detailingState);
+    // Not in the stage map: played only when a run asks for it in place of the repaint.
+    AddStage<RemoveScratchesSimpleState>("RemoveScratchesSimpleState", detailingState);
     AddStage<CleanWheelsState>("CleanWheelsState", detailingState);
     // The new pane clicks into its frame.
     auto* replaceWindow = AddStage<ReplaceWindowState>("ReplaceWindowState", detailingState);

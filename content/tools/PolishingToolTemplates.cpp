@@ -1,7 +1,9 @@
 #include "content/tools/PolishingToolTemplates.h"
 
 #include "content/tools/ControllerTemplateParts.h"
+#include "content/tools/ScratchPadModel.h"
 #include "detailing/tools/ExteriorScratchesLamp.h"
+#include "detailing/tools/ExteriorScratchesPad.h"
 #include "detailing/tools/HardDirtPolisher.h"
 #include "detailing/tools/ScratchesPaint.h"
 #include "detailing/tools/ToolConstVibration.h"
@@ -46,6 +48,16 @@ std::vector<ToolsManager::ControllerInfo> PolishingToolTemplates::All()
          ControllerTemplate<ExteriorScratchesLamp>(EToolController::ExteriorScratchesLamp,
                                              ControllerSettings(EDetailingTool::Lamp, {0.15f, -0.2f, 0.7f}, true),
                                              [](ExteriorScratchesLamp&) {})},
+        // The pad carries its own model and loads no skin, so nothing is placed at the start.
+        {EToolController::ExteriorScratchesPad,
+         ControllerTemplate<ExteriorScratchesPad>(EToolController::ExteriorScratchesPad,
+                                            ControllerSettings(EDetailingTool::Polisher, {0.15f, -0.2f, 0.7f}, false),
+                                            [](ExteriorScratchesPad& tool) {
+                                                tool._toolVibration = tool.gameObject()->AddComponent<ToolConstVibration>();
+                                                const ScratchPadParts pad = ScratchPadModel::Build(*tool.gameObject());
+                                                tool._polisher = pad.Machine;
+                                                tool._polisherEnd = pad.Head;
+                                            })},
         {EToolController::ExteriorScratchesPaint,
          ControllerTemplate<ScratchesPaint>(EToolController::ExteriorScratchesPaint,
                                       ControllerSettings(EDetailingTool::Brush, {0.15f, -0.2f, 0.6f}, true, ESkinVariantKey::BrushPaintMedium),

@@ -254,7 +254,8 @@ void DetailingAppState::EnterDetailing(Cars::Car& car, const std::shared_ptr<Car
 void DetailingAppState::StartStage(EGameJobStage stage)
 {
     if (_detailingPanel) _detailingPanel->SetStageState(stage, StageState::Current);
-    _stateMachine.TransitionTo(StageTypeMap().at(stage));
+    const auto overridden = _stageOverrides.find(stage);
+    _stateMachine.TransitionTo(overridden != _stageOverrides.end() ? overridden->second : StageTypeMap().at(stage));
     const std::string name = Career::ToString(stage);
     if (_analyticsManager) _analyticsManager->StageStarted(name);
     _tutorialController->HandleDetailingStageStarted(name);

@@ -70,6 +70,11 @@ public:
 
     // Which stage class plays which job stage.
     static const std::map<Career::EGameJobStage, std::type_index>& StageTypeMap();
+    // A dev run may play a job stage with another stage class than the map's.
+    void PlayStageWith(Career::EGameJobStage stage, std::type_index stageType)
+    {
+        _stageOverrides.insert_or_assign(stage, stageType);
+    }
     // Every enabled stage of the job, in stage order (completed ones included).
     static std::vector<Career::EGameJobStage> BuildStagesList(Career::GameJob& job);
 
@@ -115,6 +120,7 @@ private:
     Engine::Ref<UI::DetailingPanel> _detailingPanel;
     StageMachine _stateMachine;
     std::vector<Career::EGameJobStage> _stages;
+    std::map<Career::EGameJobStage, std::type_index> _stageOverrides;
     int _currentStage = 0;
     bool _ready = false;
 };

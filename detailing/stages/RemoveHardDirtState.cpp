@@ -10,12 +10,10 @@
 #include "core/input/InputManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/signals/SignalBus.h"
 #include "tutorial/DetailingTutorialController.h"
-#include "ui/gameplay/ActionProgressPanel.h"
 #include "ui/gameplay/StageProgressPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
 
@@ -35,10 +33,8 @@ void RemoveHardDirtState::OnEnterState(Core::FSM::IState* previous)
         _stageProgressPanel = _uiManager->Show<UI::StageProgressPanel>();
         if (_stageProgressPanel)
             _stageProgressPanel->SetIcon(UI::EStageProgressToolIcon::Polisher);
-        // Kept loaded while the stage runs: it comes and goes with every touch.
-        _uiManager->Lock<UI::ActionProgressPanel>();
-        _actionProgressPanel = _uiManager->Get<UI::ActionProgressPanel>(false);
     }
+    _ring.Open(_uiManager, _inputManager);
     Progress = 0.0f;
     Completed = false;
     _current = 0;
@@ -79,26 +75,8 @@ void RemoveHardDirtState::SetDirt(int index)
         }
     if (_stageProgressPanel)
         _stageProgressPanel->SetElementsLeft(index + 1, static_cast<int>(_hardDirts.size()));
-    if (_actionProgressPanel)
-        _actionProgressPanel->SetProgress(0.0f, false);
+    _ring.Clear();
     ReportStageStarted(PatchName(index));
-}
-
-void RemoveHardDirtState::UpdateRing(float fill)
-{
-    if (!_actionProgressPanel)
-        return;
-    const bool touching = _inputManager && _inputManager->IsTouching() && !_showingCompletedAnimation;
-    if (!touching) {
-        _actionProgressPanel->Hide();
-        return;
-    }
-    const bool appearing = !_actionProgressPanel->gameObject()->activeSelf();
-    _actionProgressPanel->Show();
-    _actionProgressPanel->SetProgress(fill, false);
-    const Engine::Vector2 finger = _inputManager->ScreenPosition();
-    _actionProgressPanel->SetScreenPosition(
-        Engine::Vector2(finger.x, finger.y + 0.1f * static_cast<float>(Engine::Device::screenHeight())), !appearing);
 }
 
 void RemoveHardDirtState::OnUpdate()
@@ -113,13 +91,13 @@ void RemoveHardDirtState::OnUpdate()
     const float v = dirt->GetVisibility();
     if (_stageProgressPanel)
         _stageProgressPanel->SetProgress(1.0f - v, false);
-    UpdateRing(1.0f - v);
+    _ring.Update(1.0f - v, _showingCompletedAnimation);
     if (v > DoneVisibility)
         return;
     if (_toolsManager)
         _toolsManager->DeActivateAll();
     _showingCompletedAnimation = true;
-    UpdateRing(1.0f);
+    _ring.Hide();
     // The patch's routine may end after the stage is gone: the handle says so.
     dirt->PlayCompleted([self = Engine::Ref<RemoveHardDirtState>(this)] {
         if (self)
@@ -146,11 +124,9 @@ void RemoveHardDirtState::OnLeaveState(Core::FSM::IState* next)
     ADetailingState::OnLeaveState(next);
     if (_detailingTutorialController)
         _detailingTutorialController->Exit();
-    if (_uiManager) {
+    if (_uiManager)
         _uiManager->Hide<UI::StageProgressPanel>();
-        _uiManager->Hide<UI::ActionProgressPanel>();
-        _uiManager->Unlock<UI::ActionProgressPanel>();
-    }
+    _ring.Close();
     if (_toolsManager)
         _toolsManager->DeActivateAll();
     if (Cars::Car* car = TargetCar.get())

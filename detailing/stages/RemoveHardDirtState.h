@@ -3,6 +3,7 @@
 // away one after another, each framed by the element camera; a patch is done at 5 % left and
 // plays its finish effect before the next one comes up. Leaving the stage takes every patch off.
 #include "detailing/stages/AElementDetailingState.h"
+#include "detailing/stages/FingerProgressRing.h"
 #include "engine/core/Object.h"
 
 #include <vector>
@@ -11,9 +12,8 @@ namespace Cars::CarElements {
 class IHardDirt;
 }
 namespace UI {
-class ActionProgressPanel;
 class StageProgressPanel;
-} // namespace UI
+}
 
 namespace Detailing::DetailingStates {
 
@@ -35,15 +35,13 @@ public:
 
 private:
     void OnCompletedEffectFinished();
-    // The ring near the finger while it touches and no finish effect plays.
-    void UpdateRing(float fill);
 
     std::vector<Cars::CarElements::IHardDirt*> _hardDirts;
     int _current = 0;
     bool _showingCompletedAnimation = false;
     Cameras::VirtualCameraCleaningCarElement* _virtualCameraCleaningCarElement = nullptr;
     Engine::Ref<UI::StageProgressPanel> _stageProgressPanel;
-    Engine::Ref<UI::ActionProgressPanel> _actionProgressPanel;
+    FingerProgressRing _ring;
 };
 
 } // namespace Detailing::DetailingStates

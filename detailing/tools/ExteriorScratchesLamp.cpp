@@ -41,8 +41,12 @@ void ExteriorScratchesLamp::OnUpdate()
     if (ToolVisuals())
         ToolVisuals()->SetTransform(hit.point, -hit.normal, ADetailingToolVisuals::ESetPosMode::Lerp);
     // Whatever it shines on, the target's body is the one that shows its scratches.
+    const float amount = _toolSpeed * Engine::Time::deltaTime();
     if (Target && Target->TargetBodyElement())
-        Target->TargetBodyElement()->AddScratchesVisibility(_toolSpeed * Engine::Time::deltaTime());
+        Target->TargetBodyElement()->AddScratchesVisibility(amount);
+    // The scratch itself is found only with the light on it: the pad's stage waits for that.
+    if (Target)
+        Target->HandleHitLamp(hit.point, amount);
 }
 
 } // namespace Detailing::Tools
