@@ -34,6 +34,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/signals/SignalBus.h"
 #include "tests/car/elements/ElementsFixture.h"
+#include "tests/detailing/StageRig.h"
 #include "tests/support/MemoryPersistentManager.h"
 
 #include <functional>
@@ -47,27 +48,16 @@ using namespace Cars::CarElements;
 using Core::AppConstants;
 using Engine::Vector3;
 
-class PaintworkStageFixture : public ElementsTesting::ElementsFixture {
+class PaintworkStageFixture : public DetailingTesting::StageRig<ElementsTesting::ElementsFixture> {
 protected:
     static constexpr float Depth = 3.0f;
 
     PaintworkStageFixture()
     {
+        playFrames = 2400;
         DeclareSignals();
-        for (const Engine::Template& model : Content::Tools::ToolModelTemplates::All(registry))
-            Engine::Assets::Of(world()).catalogue().AddTemplate(model.address, model);
-        auto* cameraObject = Create("Main Camera");
-        cameraObject->SetTag(Engine::Camera::MainCameraTag);
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        script = &Engine::InputScript::AddTo(world());
-        input = Create("Input")->AddComponent<Core::UserInput::InputManager>();
-        skins = Create("ToolsSkins")->AddComponent<Detailing::Tools::ToolsSkinsManager>();
-        skins->Construct(persistent, nullptr, registry, bus);
-        skins->Initialize();
-        container.BindInstance(*camera);
-        container.BindInstance(*input);
-        container.BindInstance(*skins);
-        container.BindInstance(bus);
+        AddCameraFingerAndSkins();
+        BindCameraFingerAndSkins(container);
 
         Engine::GameObject* rigs = Create("Rigs", nullptr, false);
         elementCamera = Create("Element", rigs->transform())->AddComponent<Cameras::VirtualCameraCleaningCarElement>();
@@ -76,10 +66,7 @@ protected:
         rigs->SetActive(true);
         container.BindInstance(*cameras);
 
-        tools = Create("ToolsManager")->AddComponent<Detailing::Tools::ToolsManager>();
-        tools->SetContainer(container);
-        tools->SetTools(Content::Tools::ToolControllerTemplates::All());
-        container.BindInstance(*tools);
+        AddTools(container);
     }
 
     void BindCarExtras(Engine::DiContainer& c) override
@@ -131,23 +118,6 @@ protected:
         return stage;
     }
 
-    // One driver frame: the world's frame, then the stage's update.
-    void Frame(Detailing::DetailingStates::ADetailingState& stage, int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            stage.OnUpdate();
-        }
-    }
-    bool PlayUntil(Detailing::DetailingStates::ADetailingState& stage, const std::function<bool()>& done, int maxFrames = 2400)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
-            Frame(stage);
-        }
-        return done();
-    }
     // Plays until the scripted touches laid so far have all ended.
     void PlayTouches(Detailing::DetailingStates::ADetailingState& stage, double until)
     {
@@ -155,17 +125,6 @@ protected:
             Frame(stage);
     }
 
-    Engine::Vector2 Screen(float x, float y) const
-    {
-        const Vector3 p = camera->ViewportToScreenPoint({x, y, 0.0f});
-        return {p.x, p.y};
-    }
-    // The finger's screen point that aims at a world point (the aim is 0.15 above the finger).
-    Engine::Vector2 FingerFor(const Vector3& world) const
-    {
-        const Vector3 v = camera->WorldToViewportPoint(world);
-        return Screen(v.x, v.y - 0.15f);
-    }
     // Back-and-forth strokes of the finger across a square of `half` around a world point;
     // answers when the last one ends.
     double Scrub(const Vector3& centre, float half, int strokes = 4, double strokeSeconds = 0.5)
@@ -182,24 +141,8 @@ protected:
         return at;
     }
 
-    template <typename TSignal>
-    int& Fired()
-    {
-        int& counter = _counts[Engine::TypeName<TSignal>()];
-        bus.Subscribe<TSignal>([&counter](const TSignal&) { ++counter; });
-        return counter;
-    }
-
-    Engine::Testing::MemoryPersistentManager persistent;
-    Engine::SignalBus bus;
-    Detailing::Tools::ToolsSkinsRegistry registry{Detailing::Tools::ToolsSkinsRegistry::Load()};
-    Engine::Camera* camera = nullptr;
-    Engine::InputScript* script = nullptr;
-    Core::UserInput::InputManager* input = nullptr;
-    Detailing::Tools::ToolsSkinsManager* skins = nullptr;
     Cameras::CamerasManager* cameras = nullptr;
     Cameras::VirtualCameraCleaningCarElement* elementCamera = nullptr;
-    Detailing::Tools::ToolsManager* tools = nullptr;
 
 private:
     void DeclareSignals()
@@ -210,8 +153,6 @@ private:
         bus.DeclareSignal<Detailing::Signals::HardDirtRemovedSignal>();
         bus.DeclareSignal<Detailing::Signals::ScratchRemovedSignal>();
     }
-
-    std::map<std::string, int> _counts;
 };
 
 } // namespace PaintworkStageTesting

@@ -31,15 +31,6 @@ public:
     }
 
 protected:
-    // How often the signal fires from now on.
-    template <typename TSignal>
-    int& Fired()
-    {
-        int& counter = _counts[Engine::TypeName<TSignal>()];
-        bus.Subscribe<TSignal>([&counter](const TSignal&) { ++counter; });
-        return counter;
-    }
-
     // Past the tool's input block, then a spray tap on the element and time for the shot.
     void Spray(ADetailingState& stage, const Engine::Vector3& at)
     {
@@ -53,9 +44,6 @@ protected:
         Rub(at, half, strokes);
         PlayFor(stage, 0.4 + 0.35 * strokes);
     }
-
-private:
-    std::map<std::string, int> _counts;
 };
 
 // -- lamps

@@ -58,6 +58,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/UiBuild.h"
 #include "tests/car/elements/ElementsFixture.h"
+#include "tests/detailing/StageRig.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/MemoryPersistentManager.h"
 #include "ui/gameplay/StageProgressPanel.h"
@@ -72,31 +73,19 @@ namespace InteriorStageTesting {
 using namespace Cars::CarElements;
 using Core::AppConstants;
 
-class InteriorStageFixture : public Engine::Testing::FrameDriver {
+class InteriorStageFixture : public DetailingTesting::StageRig<Engine::Testing::FrameDriver> {
 protected:
     static constexpr float Depth = 3.0f;
 
     InteriorStageFixture()
     {
         DeclareSignals();
-        for (const Engine::Template& model : Content::Tools::ToolModelTemplates::All(registry))
-            Engine::Assets::Of(world()).catalogue().AddTemplate(model.address, model);
-        auto* cameraObject = Create("Main Camera");
-        cameraObject->SetTag(Engine::Camera::MainCameraTag);
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        script = &Engine::InputScript::AddTo(world());
-        input = Create("Input")->AddComponent<Core::UserInput::InputManager>();
-        skins = Create("ToolsSkins")->AddComponent<Detailing::Tools::ToolsSkinsManager>();
-        skins->Construct(persistent, nullptr, registry, bus);
-        skins->Initialize();
+        AddCameraFingerAndSkins();
 
         container.Bind<Cars::Coverage::ITextureAsyncPixelsCalculator>().To<Cars::Coverage::DefaultTextureAsyncPixelsCalculator>().AsSingle();
         container.Bind<Cars::Coverage::IMasksRatioOnScreenCalculator>().To<ElementsTesting::RecordingOnScreenCalculator>().FromInstance(onScreen);
         container.BindInstance(std::make_shared<Core::Catalogues::SeatDamageTexturesCollection>(Content::CatalogueArt::SeatDamageTextures()));
-        container.BindInstance(*camera);
-        container.BindInstance(*input);
-        container.BindInstance(*skins);
-        container.BindInstance(bus);
+        BindCameraFingerAndSkins(container);
         calculator = Create("Calculator")->AddComponent<Cars::Coverage::CarPaintableMaskRatioCalculator>();
         painter = Create("SharedPainter")->AddComponent<Engine::SpherePainter>();
         container.BindInstance(*calculator);
@@ -104,10 +93,7 @@ protected:
 
         BuildRigs();
         BuildGarage();
-        tools = Create("ToolsManager")->AddComponent<Detailing::Tools::ToolsManager>();
-        tools->SetContainer(container);
-        tools->SetTools(Content::Tools::ToolControllerTemplates::All());
-        container.BindInstance(*tools);
+        AddTools(container);
         skip = Create("Skip")->AddComponent<Detailing::DetailingSkipController>();
         container.BindInstance(*skip);
         ring = Create("Ring")->AddComponent<UI::TouchOperationController>();
@@ -179,34 +165,9 @@ protected:
         return stage;
     }
 
-    // One driver frame: the world's frame, then the stage's update.
-    void Frame(Detailing::DetailingStates::ADetailingState& stage, int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            stage.OnUpdate();
-        }
-    }
-    // Frames until the predicate holds; false after maxFrames.
-    bool PlayUntil(Detailing::DetailingStates::ADetailingState& stage, const std::function<bool()>& done, int maxFrames = 1200)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame(stage);
-        }
-        return done();
-    }
-
     Engine::Vector2 ScreenOf(const Engine::Vector3& world) const
     {
         const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    // The finger's screen point that aims at a world point (tools aim 0.15 above the finger).
-    Engine::Vector2 FingerFor(const Engine::Vector3& world) const
-    {
-        const Engine::Vector3 v = camera->WorldToViewportPoint(world);
-        const Engine::Vector3 p = camera->ViewportToScreenPoint({v.x, v.y - 0.15f, 0.0f});
         return {p.x, p.y};
     }
     // The finger held still on a world point from now on, for `seconds`.
@@ -227,19 +188,11 @@ protected:
     // The continue button's press, as the skip panel runs it.
     void PressContinue() { skip->Press(); }
 
-    Engine::Testing::MemoryPersistentManager persistent;
-    Engine::SignalBus bus;
-    Detailing::Tools::ToolsSkinsRegistry registry{Detailing::Tools::ToolsSkinsRegistry::Load()};
     Engine::DiContainer container;
     ElementsTesting::RecordingOnScreenCalculator onScreen;
-    Engine::Camera* camera = nullptr;
-    Engine::InputScript* script = nullptr;
-    Core::UserInput::InputManager* input = nullptr;
-    Detailing::Tools::ToolsSkinsManager* skins = nullptr;
     Cars::Coverage::CarPaintableMaskRatioCalculator* calculator = nullptr;
     Engine::SpherePainter* painter = nullptr;
     Cameras::CamerasManager* cameras = nullptr;
-    Detailing::Tools::ToolsManager* tools = nullptr;
     Detailing::DetailingSkipController* skip = nullptr;
     UI::TouchOperationController* ring = nullptr;
     UI::UIManager* ui = nullptr;

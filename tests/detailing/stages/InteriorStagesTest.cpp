@@ -34,13 +34,6 @@ const TaskState Pending{true, false};
 
 class InteriorStagesTest : public InteriorStageFixture {
 protected:
-    template <typename TSignal>
-    int& Fired()
-    {
-        int& counter = _counts[Engine::TypeName<TSignal>()];
-        bus.Subscribe<TSignal>([&counter](const TSignal&) { ++counter; });
-        return counter;
-    }
     template <typename TTool>
     TTool* Active(EToolController controller)
     {
@@ -118,9 +111,6 @@ protected:
         UI::StageProgressPanel* panel = ProgressPanel();
         return panel && panel->CounterLabel()->gameObject()->activeSelf() ? panel->CounterLabel()->text() : "";
     }
-
-private:
-    std::map<std::string, int> _counts;
 };
 
 struct DisassemblyCase {

@@ -33,6 +33,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/signals/SignalBus.h"
+#include "tests/detailing/StageRig.h"
 #include "tests/engine/paint/PaintFixtures.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/MemoryPersistentManager.h"
@@ -102,7 +103,7 @@ private:
     Engine::Event<float> _onCalculated;
 };
 
-class StageFixture : public Engine::Testing::FrameDriver {
+class StageFixture : public DetailingTesting::StageRig<Engine::Testing::FrameDriver> {
 protected:
     static constexpr int ViewCount = 4;
     static constexpr float PanelHalfWidth = 1.4f;
@@ -113,19 +114,7 @@ protected:
     StageFixture()
     {
         DeclareSignals();
-        for (const Engine::Template& model : Content::Tools::ToolModelTemplates::All(registry))
-            Engine::Assets::Of(world()).catalogue().AddTemplate(model.address, model);
-
-        auto* cameraObject = Create("Main Camera");
-        cameraObject->SetTag(Engine::Camera::MainCameraTag);
-        camera = cameraObject->AddComponent<Engine::Camera>();
-
-        script = &Engine::InputScript::AddTo(world());
-        input = Create("Input")->AddComponent<Core::UserInput::InputManager>();
-
-        skins = Create("ToolsSkins")->AddComponent<Detailing::Tools::ToolsSkinsManager>();
-        skins->Construct(persistent, nullptr, registry, bus);
-        skins->Initialize();
+        AddCameraFingerAndSkins();
 
         Engine::GameObject* camerasObject = Create("Cameras", nullptr, false);
         Create("FoamRig", camerasObject->transform())->AddComponent<Cameras::VirtualCameraDetailingFoam>();
@@ -135,16 +124,10 @@ protected:
 
         BuildCar();
 
-        container.BindInstance(*camera);
-        container.BindInstance(*input);
-        container.BindInstance(*skins);
-        container.BindInstance(bus);
+        BindCameraFingerAndSkins(container);
         container.BindInstance(*cameras);
         container.Bind<Cars::Coverage::IMasksRatioOnScreenCalculator>().FromInstance(screen);
-        tools = Create("ToolsManager")->AddComponent<Detailing::Tools::ToolsManager>();
-        tools->SetContainer(container);
-        tools->SetTools(Content::Tools::ToolControllerTemplates::All());
-        container.BindInstance(*tools);
+        AddTools(container);
         skip = Create("Skip")->AddComponent<Detailing::DetailingSkipController>();
         container.BindInstance(*skip);
         WidenPainters();
@@ -161,27 +144,6 @@ protected:
         return stage;
     }
 
-    // How often the signal fires from now on.
-    template <typename TSignal>
-    int& Fired()
-    {
-        int& counter = _counts[Engine::TypeName<TSignal>()];
-        bus.Subscribe<TSignal>([&counter](const TSignal&) { ++counter; });
-        return counter;
-    }
-
-    // A pixel of the screen from viewport units.
-    Engine::Vector2 Screen(float x, float y) const
-    {
-        const Engine::Vector3 p = camera->ViewportToScreenPoint({x, y, 0.0f});
-        return {p.x, p.y};
-    }
-    // The finger's screen point that aims at a world point (the aim is 0.15 above the finger).
-    Engine::Vector2 FingerFor(Engine::Vector3 world) const
-    {
-        const Engine::Vector3 v = camera->WorldToViewportPoint(world);
-        return Screen(v.x, v.y - 0.15f);
-    }
     // Rows of strokes across the whole panel, the finger held down for each row, from `start`
     // on; answers when the last row ends.
     double SweepPanel(double start, double rowSeconds = 0.4)
@@ -194,17 +156,9 @@ protected:
         return at;
     }
 
-    Engine::Testing::MemoryPersistentManager persistent;
-    Engine::SignalBus bus;
-    Detailing::Tools::ToolsSkinsRegistry registry{Detailing::Tools::ToolsSkinsRegistry::Load()};
     Engine::DiContainer container;
     ScreenCalculator screen;
-    Engine::Camera* camera = nullptr;
-    Engine::InputScript* script = nullptr;
-    Core::UserInput::InputManager* input = nullptr;
-    Detailing::Tools::ToolsSkinsManager* skins = nullptr;
     Cameras::CamerasManager* cameras = nullptr;
-    Detailing::Tools::ToolsManager* tools = nullptr;
     Detailing::DetailingSkipController* skip = nullptr;
     Cars::Car* car = nullptr;
     PaintedBody* body = nullptr;
@@ -266,8 +220,6 @@ private:
                                   EToolController::ExteriorWaterCloth})
             if (auto* tool = tools->Get<Detailing::Tools::GenericPaintMasksDetailingTool>(c)) tool->SetPaintRadius(0.45f);
     }
-
-    std::map<std::string, int> _counts;
 };
 
 } // namespace StageTesting
