@@ -1,5 +1,6 @@
 #include "core/installers/TutorialInstaller.h"
 
+#include "content/tutorial/DetailingTutorialTemplate.h"
 #include "engine/di/BindingBuilder.h"
 #include "engine/di/DiContainer.h"
 #include "tutorial/DetailingTutorialController.h"
@@ -9,7 +10,7 @@ namespace Core::Installers {
 
 void TutorialInstaller::InstallBindings(Engine::DiContainer& container)
 {
-    container.Bind<Tutorial::DetailingTutorialController>().FromNewObject().AsSingle();
+    container.Bind<Tutorial::DetailingTutorialController>().FromTemplate(Content::DetailingTutorialTemplate()).AsSingle();
     container.Bind<Tutorial::TutorialController, Tutorial::ITutorialController>()
         .To<Tutorial::TutorialController>()
         .FromNewObject()

@@ -159,9 +159,9 @@ void CleanWheelsState::PrepareState()
         if (_stageProgressPanel)
             _stageProgressPanel->SetIcon(tool);
     };
-    auto hint = [this, rim](Tutorial::ETutorial tutorial) {
+    auto hint = [this, rim](Tutorial::ETutorial tutorial, Tutorial::DetailingTutorialData data = {}) {
         if (_detailingTutorialController)
-            _detailingTutorialController->SetTutorial(tutorial, rim->Transform());
+            _detailingTutorialController->SetTutorial(tutorial, rim->Transform(), std::move(data));
     };
     switch (_stage) {
     case EStage::BrushRimHoles:
@@ -173,12 +173,12 @@ void CleanWheelsState::PrepareState()
             _rimHolesMiniGame->Rim = rim;
             _rimHolesMiniGame->StartGame();
         }
-        hint(Tutorial::ETutorial::WheelsBrushRimHoles);
+        hint(Tutorial::ETutorial::WheelsBrushRimHoles, Engine::Ref<Tools::RimHolesMiniGame>(_rimHolesMiniGame));
         UI::ToolsSkinsPanel::SelectedTool = EDetailingTool::Brush;
         break;
     case EStage::BrushFender: {
         icon(UI::EStageProgressToolIcon::FenderBrush);
-        hint(Tutorial::ETutorial::WheelsBrushFender);
+        hint(Tutorial::ETutorial::WheelsBrushFender, Engine::Ref<Tools::FenderCleaningMiniGame>(CurrentFenderGame()));
         auto* brush = _toolsManager ? dynamic_cast<Tools::WheelRimFenderBrush*>(_toolsManager->Activate(EToolController::WheelRimFenderBrush))
                                     : nullptr;
         if (Tools::FenderCleaningMiniGame* game = CurrentFenderGame()) {

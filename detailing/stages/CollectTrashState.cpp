@@ -18,6 +18,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/tween/Tweens.h"
 #include "tutorial/DetailingTutorialController.h"
+#include "tutorial/TapAndHoldPointsOfInterestContext.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
 #include "ui/gameplay/ToolsSkinsPanel.h"
 #include "ui/gameplay/TouchOperationController.h"
@@ -37,6 +38,11 @@ void CollectTrashState::OnEnterState(Core::FSM::IState* previous)
         car->OpenDoors();
         car->SetTrashHighlight(true);
     }
+    _tapAndHoldPointsOfInterestContext = std::make_shared<Tutorial::TapAndHoldPointsOfInterestContext>();
+    if (car)
+        for (const auto& piece : car->TrashObjects())
+            if (piece && piece->activeSelf())
+                _tapAndHoldPointsOfInterestContext->SceneObjects.emplace_back(piece.get());
     InitializeCameraSystem();
     if (_uiManager)
         _uiManager->Show<UI::NextPreviousButtonsPanel>();
@@ -48,14 +54,8 @@ void CollectTrashState::OnEnterState(Core::FSM::IState* previous)
     if (_toolsManager)
         _toolsManager->Activate(Tools::EToolController::TrashCanController);
     Completed = false;
-    if (_detailingTutorialController) {
-        Engine::Transform* first = nullptr;
-        if (car)
-            for (const auto& piece : car->TrashObjects())
-                if (piece && piece->activeSelf() && !first)
-                    first = piece->transform();
-        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::TrashCan, first);
-    }
+    if (_detailingTutorialController)
+        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::TrashCan, nullptr, _tapAndHoldPointsOfInterestContext);
     _trashPointerDictionary.clear();
     if (car && _trashPointerTemplate.build)
         for (const auto& piece : car->TrashObjects()) {
@@ -74,11 +74,17 @@ void CollectTrashState::OnEnterState(Core::FSM::IState* previous)
 void CollectTrashState::InitializeCameraSystem()
 {
     _cameraInterior = _camerasManager ? _camerasManager->ActivateCamera<Cameras::VirtualCameraInterior>() : nullptr;
+    _pointsOfInterests.clear();
     Cars::Car* car = TargetCar.get();
     if (!_cameraInterior || !car)
         return;
+    _cameraInterior->OnCameraChanged().Add(this, &CollectTrashState::OnInteriorCameraChanged);
     _cameraInterior->SetCameras(car->InteriorCamerasTrash());
     _cameraInterior->SetRandom();
+    for (const auto& camera : car->InteriorCamerasTrash())
+        if (camera)
+            _pointsOfInterests[camera.get()] = camera->GetComponent<Cars::CarCameraPointsOfInteresest>();
+    OnInteriorCameraChanged(_cameraInterior->GetCurrentCamera());
     std::vector<Engine::VirtualCamera*> candidates;
     for (const auto& camera : car->InteriorCamerasTrash()) {
         auto* points = camera ? camera->GetComponent<Cars::CarCameraPointsOfInteresest>() : nullptr;
@@ -92,6 +98,14 @@ void CollectTrashState::InitializeCameraSystem()
     }
     if (!candidates.empty())
         _cameraInterior->SetCurrentCamera(candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))]);
+}
+
+void CollectTrashState::OnInteriorCameraChanged(Engine::VirtualCamera* camera)
+{
+    if (!_tapAndHoldPointsOfInterestContext)
+        return;
+    const auto found = _pointsOfInterests.find(camera);
+    _tapAndHoldPointsOfInterestContext->CurrentCameraPointsOfInterest = found == _pointsOfInterests.end() ? nullptr : found->second;
 }
 
 int CollectTrashState::Collected() const
@@ -151,6 +165,8 @@ void CollectTrashState::OnLeaveState(Core::FSM::IState* next)
     ADetailingState::OnLeaveState(next);
     if (_detailingTutorialController)
         _detailingTutorialController->Exit();
+    if (_cameraInterior)
+        _cameraInterior->OnCameraChanged().Remove(this, &CollectTrashState::OnInteriorCameraChanged);
     if (Cars::Car* car = TargetCar.get())
         car->SetTrashHighlight(false);
     if (_toolsManager)

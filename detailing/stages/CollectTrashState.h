@@ -6,9 +6,19 @@
 #include "engine/di/Template.h"
 
 #include <map>
+#include <memory>
 
 namespace Cameras {
 class VirtualCameraInterior;
+}
+namespace Cars {
+class CarCameraPointsOfInteresest;
+}
+namespace Engine {
+class VirtualCamera;
+}
+namespace Tutorial {
+struct TapAndHoldPointsOfInterestContext;
 }
 namespace Core::Signals {
 class ChangeDetailingCameraViewSignal;
@@ -35,14 +45,19 @@ public:
     // -- read by tests
     Cameras::VirtualCameraInterior* CameraRig() const { return _cameraInterior.get(); }
     int PointerCount() const { return static_cast<int>(_trashPointerDictionary.size()); }
+    const Tutorial::TapAndHoldPointsOfInterestContext* HintContext() const { return _tapAndHoldPointsOfInterestContext.get(); }
 
 private:
     void InitializeCameraSystem();
+    void OnInteriorCameraChanged(Engine::VirtualCamera* camera);
     int Collected() const;
 
     Engine::Template _trashPointerTemplate;
     Engine::Ref<Cameras::VirtualCameraInterior> _cameraInterior;
     std::map<Engine::Transform*, Engine::Ref<Engine::Transform>> _trashPointerDictionary;
+    std::map<Engine::VirtualCamera*, Cars::CarCameraPointsOfInteresest*> _pointsOfInterests;
+    // What the hint's hand points at; kept on the camera in use.
+    std::shared_ptr<Tutorial::TapAndHoldPointsOfInterestContext> _tapAndHoldPointsOfInterestContext;
     // Pieces whose flight has started: a second tap on one is not taken again.
     std::vector<Engine::Transform*> _picked;
 };

@@ -87,9 +87,12 @@ void InteriorAssemblyState::OnEnterState(Core::FSM::IState* previous)
         _signalBus->Subscribe<ChangeDetailingCameraViewSignal>(this, &InteriorAssemblyState::OnChangeDetailingCameraView);
     UpdateNextPreviousButtons(_cameraInterior.get());
     CreateElementsPreviews();
-    if (_detailingTutorialController)
-        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::InteriorAssembly,
-                                                  _elements.empty() ? nullptr : _elements.begin()->first);
+    if (_detailingTutorialController) {
+        Tutorial::TutorialObjects ghosts;
+        for (const auto& [ghost, element] : _elements)
+            ghosts.emplace_back(ghost->gameObject());
+        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::InteriorAssembly, nullptr, std::move(ghosts));
+    }
 }
 
 void InteriorAssemblyState::CreateElementsPreviews()

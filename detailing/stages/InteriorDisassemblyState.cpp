@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/signals/SignalBus.h"
 #include "tutorial/DetailingTutorialController.h"
+#include "tutorial/TapAndHoldPointsOfInterestContext.h"
 #include "ui/gameplay/NextPreviousButtonsPanel.h"
 #include "ui/gameplay/TouchOperationController.h"
 
@@ -40,12 +41,14 @@ void InteriorDisassemblyState::OnEnterState(Core::FSM::IState* previous)
     if (_signalBus)
         _signalBus->Subscribe<ChangeDetailingCameraViewSignal>(this, &InteriorDisassemblyState::OnChangeDetailingCameraView);
     InitializeElementsToDisassembly();
+    _tapAndHoldPointsOfInterestContext = std::make_shared<Tutorial::TapAndHoldPointsOfInterestContext>();
+    for (ICarInteriorElement* element : _elementsToDisassembly)
+        if (Engine::Transform* transform = element->Transform())
+            _tapAndHoldPointsOfInterestContext->SceneObjects.emplace_back(transform->gameObject());
     InitializeCameraSystem();
     UpdateNextPreviousButtons(_cameraInterior.get());
-    if (_detailingTutorialController) {
-        Engine::Transform* first = _elementsToDisassembly.empty() ? nullptr : _elementsToDisassembly.front()->Transform();
-        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::InteriorDisassembly, first);
-    }
+    if (_detailingTutorialController)
+        _detailingTutorialController->SetTutorial(Tutorial::ETutorial::InteriorDisassembly, nullptr, _tapAndHoldPointsOfInterestContext);
     if (_elementsToDisassembly.empty())
         Engine::Log::Info("Nothing to take out of the car; the stage is complete", name());
 }
@@ -76,6 +79,12 @@ Cars::CarCameraPointsOfInteresest* InteriorDisassemblyState::PointsOf(Engine::Vi
     return found == _pointsOfInterests.end() ? nullptr : found->second;
 }
 
+void InteriorDisassemblyState::OnInteriorCameraChanged(Engine::VirtualCamera* camera)
+{
+    if (_tapAndHoldPointsOfInterestContext)
+        _tapAndHoldPointsOfInterestContext->CurrentCameraPointsOfInterest = PointsOf(camera);
+}
+
 void InteriorDisassemblyState::InitializeCameraSystem()
 {
     _pointsOfInterests.clear();
@@ -83,6 +92,7 @@ void InteriorDisassemblyState::InitializeCameraSystem()
     Cars::Car* car = TargetCar.get();
     if (!_cameraInterior || !car)
         return;
+    _cameraInterior->OnCameraChanged().Add(this, &InteriorDisassemblyState::OnInteriorCameraChanged);
     _cameraInterior->SetCameras(car->InteriorCameras());
     _cameraInterior->SetRandom();
     for (const auto& camera : car->InteriorCameras()) {
@@ -95,6 +105,7 @@ void InteriorDisassemblyState::InitializeCameraSystem()
         }
         _pointsOfInterests[camera.get()] = points;
     }
+    OnInteriorCameraChanged(_cameraInterior->GetCurrentCamera());
     for (const auto& camera : car->InteriorCameras())
         if (TrySetCamera(camera.get()))
             return;
@@ -185,6 +196,8 @@ void InteriorDisassemblyState::OnLeaveState(Core::FSM::IState* next)
     ADetailingState::OnLeaveState(next);
     if (_detailingTutorialController)
         _detailingTutorialController->Exit();
+    if (_cameraInterior)
+        _cameraInterior->OnCameraChanged().Remove(this, &InteriorDisassemblyState::OnInteriorCameraChanged);
     if (_signalBus)
         _signalBus->Unsubscribe<ChangeDetailingCameraViewSignal>(this, &InteriorDisassemblyState::OnChangeDetailingCameraView);
     if (_uiManager)

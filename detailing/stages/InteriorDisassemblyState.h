@@ -5,6 +5,7 @@
 #include "detailing/stages/AInteriorDetailingState.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Cars {
@@ -18,6 +19,9 @@ class VirtualCameraInterior;
 }
 namespace Core::Signals {
 class ChangeDetailingCameraViewSignal;
+}
+namespace Tutorial {
+struct TapAndHoldPointsOfInterestContext;
 }
 
 namespace Detailing::DetailingStates {
@@ -37,6 +41,7 @@ public:
     // -- read by tests
     const std::vector<Cars::CarElements::ICarInteriorElement*>& ElementsToDisassembly() const { return _elementsToDisassembly; }
     Cameras::VirtualCameraInterior* CameraRig() const { return _cameraInterior.get(); }
+    const Tutorial::TapAndHoldPointsOfInterestContext* HintContext() const { return _tapAndHoldPointsOfInterestContext.get(); }
 
 private:
     void InitializeElementsToDisassembly();
@@ -45,10 +50,13 @@ private:
     Engine::Routine Co_DelayedChangeCamera();
     bool TrySetCamera(Engine::VirtualCamera* camera);
     Cars::CarCameraPointsOfInteresest* PointsOf(Engine::VirtualCamera* camera) const;
+    void OnInteriorCameraChanged(Engine::VirtualCamera* camera);
 
     std::vector<Cars::CarElements::ICarInteriorElement*> _elementsToDisassembly;
     std::map<Engine::VirtualCamera*, Cars::CarCameraPointsOfInteresest*> _pointsOfInterests;
     Engine::Ref<Cameras::VirtualCameraInterior> _cameraInterior;
+    // What the hint's hand points at; kept on the camera in use.
+    std::shared_ptr<Tutorial::TapAndHoldPointsOfInterestContext> _tapAndHoldPointsOfInterestContext;
 };
 
 } // namespace Detailing::DetailingStates
