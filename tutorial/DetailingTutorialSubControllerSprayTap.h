@@ -1,5 +1,6 @@
 #pragma once
-// Sprays: the hand taps where it stands ("TapSpray" clip).
+// Sprays: the hand taps on the middle of the screen, where the element camera frames the part
+// being sprayed ("TapSpray" clip).
 #include "tutorial/ADetailingTutorialSubController.h"
 
 namespace Tutorial {
@@ -9,7 +10,7 @@ public:
     using ADetailingTutorialSubController::ADetailingTutorialSubController;
 
 protected:
-    void OnShow() override { ShowHand("TapSpray"); }
+    void OnShow() override;
     void OnHide() override { HideHand(); }
     void OnUpdate() override {}
 };

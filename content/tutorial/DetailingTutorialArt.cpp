@@ -3,6 +3,7 @@
 #include "content/ui/Raster.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Content::DetailingTutorialArt {
 
@@ -10,6 +11,14 @@ namespace {
 
 using Engine::Color;
 using Engine::Vector2;
+
+// Clamped, so the edges of a picture do not bleed into each other when it is drawn scaled.
+std::shared_ptr<Engine::Sprite> Clamped(const Raster& raster, const std::string& name)
+{
+    std::shared_ptr<Engine::Sprite> sprite = raster.ToSprite(name);
+    sprite->Texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    return sprite;
+}
 
 Raster::Distance Grow(Raster::Distance shape, float by)
 {
@@ -50,7 +59,7 @@ std::shared_ptr<Engine::Sprite> Hand()
         raster.Fill(Raster::RoundedRect({78.0f, 224.0f}, {11.0f, 13.0f}, 9.0f), Color(1.0f, 0.95f, 0.92f, 1.0f));
         raster.Fill(cuff, sleeve);
         raster.Fill(Raster::RoundedRect({106.0f, 36.0f}, {50.0f, 4.0f}, 3.0f), Color(1.0f, 1.0f, 1.0f, 0.5f));
-        return raster.ToSprite("DetailingTutorialHand");
+        return Clamped(raster, "DetailingTutorialHand");
     }();
     return sprite;
 }
@@ -60,7 +69,7 @@ std::shared_ptr<Engine::Sprite> Disc()
     static std::shared_ptr<Engine::Sprite> sprite = [] {
         Raster raster(128, 128);
         raster.Fill(Raster::Circle({64.0f, 64.0f}, 63.0f), Color::white());
-        return raster.ToSprite("DetailingTutorialDisc");
+        return Clamped(raster, "DetailingTutorialDisc");
     }();
     return sprite;
 }
@@ -71,7 +80,7 @@ std::shared_ptr<Engine::Sprite> RoundEnd()
         Raster raster(64, 128);
         raster.Fill(Raster::Union(Raster::Circle({0.0f, 64.0f}, 63.0f), Raster::RoundedRect({0.0f, 64.0f}, {2.0f, 63.0f}, 0.0f)),
                     Color::white());
-        return raster.ToSprite("DetailingTutorialRoundEnd");
+        return Clamped(raster, "DetailingTutorialRoundEnd");
     }();
     return sprite;
 }
