@@ -22,7 +22,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr int SortingOrder = 100;
-constexpr float HandScale = 0.9f;
+constexpr float HandScale = 0.72f;
 constexpr float LabelHeight = 150.0f;
 constexpr float StripHeight = 96.0f;
 constexpr float EndWidth = 48.0f;
