@@ -18,8 +18,7 @@ public:
     }
     virtual ~SongVoice() = default;
 
-    // True while the voice still sounds after these frames.
-    bool Render(float* left, float* right, float* sendLeft, float* sendRight, int frames)
+    void Render(float* left, float* right, float* sendLeft, float* sendRight, int frames)
     {
         for (int i = 0; i < frames; ++i) {
             const float t = static_cast<float>(_age++) / _rate;
@@ -33,8 +32,9 @@ public:
                 sendRight[i] += r * _rightGain;
             }
         }
-        return static_cast<float>(_age) / _rate < _gate + tail();
     }
+    // Past its gate and tail: what it would still add is too quiet to keep it for.
+    bool RungOut() const { return static_cast<float>(_age) / _rate >= _gate + tail(); }
 
 protected:
     virtual void Sample(float t, float& left, float& right) = 0;
@@ -217,6 +217,7 @@ SongRenderer::SongRenderer(Song song) : _song(std::move(song))
         }
     }
     std::stable_sort(_timeline.begin(), _timeline.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.start < b.start; });
+    _warmUpFrames = warmUp;
     _position = -warmUp;
     const size_t echo = static_cast<size_t>(EchoBeats * static_cast<float>(_song.framesPerBeat()));
     _echoLeft.assign(echo, 0.0f);
@@ -244,12 +245,16 @@ void SongRenderer::Advance(int frames)
         buffer->assign(static_cast<size_t>(frames), 0.0f);
     int done = 0;
     while (done < frames) {
-        // Up to the next note that falls due inside this block.
-        int span = frames - done;
+        // Up to the next note that falls due inside this block, or the next retiring point.
+        const long long at = _position + done;
+        long long span = std::min<long long>(frames - done, NextRetirePoint(at) - at);
         if (_next < _timeline.size())
-            span = static_cast<int>(std::clamp<long long>(_timeline[_next].start - (_position + done), 0, span));
-        RenderVoices(done, span);
-        done += span;
+            span = std::clamp<long long>(_timeline[_next].start - at, 0, span);
+        RenderVoices(done, static_cast<int>(span));
+        done += static_cast<int>(span);
+        const long long end = _position + done;
+        if (span > 0 && (end == NextRetirePoint(end - 1) || (_next < _timeline.size() && _timeline[_next].start == end)))
+            RetireRungOutVoices();
         while (_next < _timeline.size() && _timeline[_next].start <= _position + done) {
             const NoteEvent& e = _timeline[_next];
             // A note and its copy before the start make the same noise, so the loop point is seamless.
@@ -276,9 +281,23 @@ void SongRenderer::RenderVoices(int from, int frames)
 {
     if (frames <= 0)
         return;
-    std::erase_if(_voices, [&](const std::unique_ptr<SongVoice>& voice) {
-        return !voice->Render(_left.data() + from, _right.data() + from, _sendLeft.data() + from, _sendRight.data() + from, frames);
-    });
+    for (const auto& voice : _voices)
+        voice->Render(_left.data() + from, _right.data() + from, _sendLeft.data() + from, _sendRight.data() + from, frames);
+}
+
+void SongRenderer::RetireRungOutVoices()
+{
+    std::erase_if(_voices, [](const std::unique_ptr<SongVoice>& voice) { return voice->RungOut(); });
+}
+
+long long SongRenderer::NextRetirePoint(long long at) const
+{
+    // The warm-up's points count from its own start and stop at the song's first frame.
+    if (at < 0) {
+        const long long sinceStart = at + _warmUpFrames;
+        return std::min<long long>(0, at + RetireEveryFrames - sinceStart % RetireEveryFrames);
+    }
+    return at + RetireEveryFrames - at % RetireEveryFrames;
 }
 
 } // namespace Content::Audio

@@ -24,16 +24,23 @@ public:
 
     // How long before the start the renderer begins: longer than any note's tail.
     static constexpr float WarmUpSeconds = 3.0f;
+    // Voices that have rung out are let go only every this many frames (and where a note
+    // starts), whatever blocks the song is read in: the sound does not depend on the reader.
+    static constexpr int RetireEveryFrames = 4096;
 
 private:
     // Renders [_position, _position + frames) into the work buffers, starting notes as they fall due.
     void Advance(int frames);
     void RenderVoices(int from, int frames);
+    void RetireRungOutVoices();
+    // The first retiring point after frame `at`.
+    long long NextRetirePoint(long long at) const;
 
     Song _song;
     std::vector<NoteEvent> _timeline; // the song's events, and its last seconds' again before 0
     size_t _next = 0;
     long long _position;
+    long long _warmUpFrames;
     std::vector<std::unique_ptr<SongVoice>> _voices;
     std::vector<float> _left, _right, _sendLeft, _sendRight;
     std::vector<float> _echoLeft, _echoRight;

@@ -8,7 +8,8 @@
 namespace Engine {
 namespace {
 
-// Streamed clips render this many frames at a time at least.
+// Streamed clips render what is read, this many frames at a time at most: a frame renders the
+// little it plays instead of every few frames a long block at once.
 constexpr int StreamBlockFrames = 4096;
 
 std::int16_t ToSample(float value)
@@ -72,7 +73,7 @@ void AudioClip::EnsureRendered(int end)
         return;
     std::vector<float> block;
     while (_rendered < end) {
-        const int frames = std::min(StreamBlockFrames, _frames - _rendered);
+        const int frames = std::min(StreamBlockFrames, end - _rendered);
         block.assign(static_cast<size_t>(frames) * static_cast<size_t>(_channels), 0.0f);
         _reader(block.data(), frames);
         Append(block);

@@ -37,6 +37,17 @@ float Rms(const std::vector<float>& s)
     return static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
 }
 
+// A few bars at a low rate, quick to render.
+Song ShortSong(int bars)
+{
+    Song song;
+    song.name = "test";
+    song.bpm = 120;
+    song.bars = bars;
+    song.rate = 8000;
+    return song;
+}
+
 TEST(GeneratedSoundsTest, EverySoundHasItsLengthALevelAndCleanEdges)
 {
     for (const SoundRecipe& recipe : SoundRecipes()) {
@@ -83,11 +94,7 @@ TEST(GeneratedSoundsTest, TheMusicIsTwoTracksOfMoreThanAMinute)
 // A short song whose last notes ring past its end: the renderer must carry them into its start.
 TEST(GeneratedSoundsTest, ASongRunsIntoItsOwnStartWithoutAClick)
 {
-    Song song;
-    song.name = "test";
-    song.bpm = 120;
-    song.bars = 2;
-    song.rate = 8000;
+    Song song = ShortSong(2);
     for (float beat : {0.0f, 4.0f, 7.0f})
         song.Add(Instrument::Pad, beat, 1.0f, 57.0f);
     song.Add(Instrument::Keys, 7.5f, 0.45f, 69.0f);
@@ -101,6 +108,31 @@ TEST(GeneratedSoundsTest, ASongRunsIntoItsOwnStartWithoutAClick)
         left[static_cast<size_t>(i)] = stereo[static_cast<size_t>(2 * i)];
     EXPECT_GT(std::fabs(left.front()), 1e-4f) << "the last notes already sound at the start";
     EXPECT_LE(std::fabs(left.front() - left.back()), 1.5f * HighStep(left));
+}
+
+// Drums that ring out inside the reader's blocks: the sound must not depend on how it is read.
+TEST(GeneratedSoundsTest, ASongSoundsTheSameReadInAnyBlocks)
+{
+    Song song = ShortSong(4);
+    for (int beat = 0; beat < 16; ++beat) {
+        song.Add(Instrument::Kick, static_cast<float>(beat), 0.5f, 0.0f);
+        song.Add(Instrument::ClosedHat, beat + 0.5f, 0.25f, 0.0f);
+    }
+    song.Add(Instrument::Keys, 2.0f, 1.0f, 64.0f);
+    const int length = static_cast<int>(song.lengthFrames());
+    const auto render = [&](const std::vector<int>& blocks) {
+        SongRenderer renderer(song);
+        std::vector<float> stereo(static_cast<size_t>(length) * 2);
+        for (int at = 0, i = 0; at < length; ++i) {
+            const int frames = std::min(blocks[static_cast<size_t>(i) % blocks.size()], length - at);
+            renderer.Render(stereo.data() + static_cast<size_t>(at) * 2, frames);
+            at += frames;
+        }
+        return stereo;
+    };
+    const std::vector<float> whole = render({4096});
+    for (const std::vector<int>& blocks : {std::vector<int>{1}, {135}, {533, 534}, {7, 3000, 61}})
+        EXPECT_EQ(render(blocks), whole) << "first block " << blocks.front();
 }
 
 class ToolsSoundPackTest : public FrameDriver {};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -207,6 +208,23 @@ TEST(WavCodecTest, StreamedClipRendersOnlyWhatIsRead)
     clip->EnsureRendered(1 << 30);
     EXPECT_EQ(rendered, 10000) << "never past the end";
     EXPECT_FALSE(clip->GetData(two, 10000));
+}
+
+// A frame renders what it plays, not a long block at once every few frames.
+TEST(WavCodecTest, StreamedClipRendersWhatIsReadAndNoMore)
+{
+    int rendered = 0;
+    auto clip = AudioClip::Create("ramp", 100000, 2, 32000, [&](float* out, int frames) {
+        std::fill(out, out + 2 * frames, 0.25f);
+        rendered += frames;
+    });
+    for (int end : {535, 1070, 1605, 9000})
+        clip->EnsureRendered(end);
+    EXPECT_EQ(rendered, 9000);
+    std::vector<float> frame(2 * 535);
+    ASSERT_TRUE(clip->GetData(frame, 9000));
+    EXPECT_EQ(rendered, 9535);
+    EXPECT_NEAR(frame.back(), 0.25f, 1e-4f);
 }
 
 } // namespace
