@@ -4,7 +4,7 @@
 
 namespace Cars::CarElements {
 
-Engine::Routine CompletedEffect::Co_Play(const Engine::Ref<Engine::ParticleSystem>& effect, std::function<void()> onFinished)
+Engine::Routine CompletedEffect::Co_Play(Engine::Ref<Engine::ParticleSystem> effect, std::function<void()> onFinished)
 {
     if (!effect) {
         Engine::Log::Info("Completed Effect is not set!");

@@ -11,9 +11,8 @@ namespace Cars::CarElements {
 
 class CompletedEffect {
 public:
-    // Run on the element that holds `effect`, so that stopping its routines drops `onFinished` too
-    // and the routine never outlives the reference.
-    static Engine::Routine Co_Play(const Engine::Ref<Engine::ParticleSystem>& effect, std::function<void()> onFinished);
+    // Run on the element that holds `effect`, so that stopping its routines drops `onFinished` too.
+    static Engine::Routine Co_Play(Engine::Ref<Engine::ParticleSystem> effect, std::function<void()> onFinished);
     static void Stop(const Engine::Ref<Engine::ParticleSystem>& effect);
 };
 

@@ -1,9 +1,11 @@
 #include "car/elements/InteriorMasks.h"
 
+#include "car/coverage/CarPaintableMaskRatioCalculator.h"
 #include "car/masks/MaskInfo.h"
 #include "car/masks/MasksCreationUtils.h"
 #include "engine/core/Log.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SpherePainter.h"
 
 #include <algorithm>
 
@@ -37,8 +39,14 @@ void InteriorMasks::Clear(const MaskList& masks, const Engine::Color& color)
 Engine::Routine InteriorMasks::Co_Initialize(MaskList masks, Coverage::CarPaintableMaskRatioCalculator& calculator,
                                              Engine::SpherePainter& paintSphere, bool leaveMaskClear)
 {
-    for (const auto& mask : masks)
-        co_await Masks::MasksCreationUtils::Co_InitializeMask(mask, calculator, paintSphere, leaveMaskClear);
+    // Each mask waits frames: the painter and the calculator may be gone by the next one.
+    const Engine::Ref<Coverage::CarPaintableMaskRatioCalculator> calculatorRef = &calculator;
+    const Engine::Ref<Engine::SpherePainter> painter = &paintSphere;
+    for (const auto& mask : masks) {
+        if (!calculatorRef || !painter)
+            co_return;
+        co_await Masks::MasksCreationUtils::Co_InitializeMask(mask, *calculatorRef, *painter, leaveMaskClear);
+    }
 }
 
 } // namespace Cars::CarElements

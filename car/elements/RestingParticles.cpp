@@ -28,7 +28,7 @@ Engine::ParticleSystem* RestingParticles::Create(Engine::GameObject& owner, int 
     return system;
 }
 
-Engine::Routine RestingParticles::Co_KeepAlive(const Engine::Ref<Engine::ParticleSystem>& system, std::span<Engine::Particle> buffer,
+Engine::Routine RestingParticles::Co_KeepAlive(Engine::Ref<Engine::ParticleSystem> system, std::span<Engine::Particle> buffer,
                                                float fullSize)
 {
     while (system) {

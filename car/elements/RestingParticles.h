@@ -28,7 +28,7 @@ public:
                                           std::shared_ptr<Engine::Material> material,
                                           std::vector<std::shared_ptr<Engine::Mesh>> meshes);
     // Run on the owner of `system`; a taken particle is drawn at fullSize x its share of the last 0.3 s.
-    static Engine::Routine Co_KeepAlive(const Engine::Ref<Engine::ParticleSystem>& system, std::span<Engine::Particle> buffer,
+    static Engine::Routine Co_KeepAlive(Engine::Ref<Engine::ParticleSystem> system, std::span<Engine::Particle> buffer,
                                         float fullSize);
     // Takes up to `maxTaken` resting particles within `range` of the point (in the system's
     // space): they live `seconds` more, flying toward it. Returns how many.

@@ -91,7 +91,9 @@ Engine::Routine MasksCreationUtils::Co_InitializeMask(
     std::shared_ptr<MaskInfo> maskInfo, Coverage::CarPaintableMaskRatioCalculator& carPaintableMaskRatioCalculator,
     Engine::SpherePainter& paintSphere, bool leaveMaskClear)
 {
+    // Both may go with their scene while this waits a frame.
     Engine::Ref<Engine::SpherePainter> painter = &paintSphere;
+    const Engine::Ref<Coverage::CarPaintableMaskRatioCalculator> calculator = &carPaintableMaskRatioCalculator;
     Engine::PaintableTexture* texture = maskInfo->Texture.get();
     Engine::Transform* target = maskInfo->Target.get();
     if (texture == nullptr || target == nullptr) {
@@ -115,7 +117,8 @@ Engine::Routine MasksCreationUtils::Co_InitializeMask(
             co_return;
     }
     painter->SetTargetTexture(nullptr);
-    Register(maskInfo, carPaintableMaskRatioCalculator);
+    if (calculator)
+        Register(maskInfo, *calculator);
 }
 
 void MasksCreationUtils::ShutdownMask(const MaskInfo& maskInfo,

@@ -5,8 +5,15 @@
 //   Routine Co_Fade(CanvasGroup* g) { for (...) { g->alpha -= 0.1f; co_await NextFrame(); } }
 //   StartRoutine(Co_Fade(group));
 //
-// g++ 12 destroys a temporary wait object twice when its operand holds something with a
-// destructor (a lambda capturing a shared_ptr, say): give such a wait a name first.
+// Take parameters by value (a Ref, a shared_ptr, a string): the frame keeps its own copy, and
+// a Ref in it reads empty once its object is gone. A reference parameter can outlive what the
+// caller passed once the routine waits.
+//
+// g++ 12 copies a lambda, or a braced struct, made inside a co_await expression bit for bit
+// and destroys both copies, so whatever it owns (a Ref, a shared_ptr, a std::function) is
+// released twice. Build such a thing in a statement of its own first. For the waits this is
+// enforced: a wait made in the co_await itself must own nothing (capture pointers, references
+// and plain values), or it does not compile; name any other wait first.
 //   WaitUntil ready([job] { return job->IsDone(); });
 //   co_await ready;
 #include "engine/core/Object.h"
@@ -88,39 +95,54 @@ double BasicWaitForSeconds<true>::Now();
 using WaitForSeconds = BasicWaitForSeconds<false>;
 using WaitForSecondsRealtime = BasicWaitForSeconds<true>;
 
+// The predicate waits keep their predicate as it is given, so that whether one owns anything
+// shows in its type (see the rule at the top).
+template <typename Predicate>
+    requires std::predicate<const Predicate&>
 class WaitUntil {
 public:
-    explicit WaitUntil(std::function<bool()> predicate) : _predicate(std::move(predicate)) {}
+    explicit WaitUntil(Predicate predicate) : _predicate(std::move(predicate)) {}
     void Begin() {}
     bool KeepWaiting() const { return !_predicate(); }
 
 private:
-    std::function<bool()> _predicate;
+    Predicate _predicate;
 };
 
+template <typename Predicate>
+    requires std::predicate<const Predicate&>
 class WaitWhile {
 public:
-    explicit WaitWhile(std::function<bool()> predicate) : _predicate(std::move(predicate)) {}
+    explicit WaitWhile(Predicate predicate) : _predicate(std::move(predicate)) {}
     void Begin() {}
     bool KeepWaiting() const { return _predicate(); }
 
 private:
-    std::function<bool()> _predicate;
+    Predicate _predicate;
 };
 
 struct WaitForEndOfFrame {};
 
+namespace Detail {
+double ScaledTimeNow();
+} // namespace Detail
+
 // Waits until the predicate holds or the time runs out; the deadline is fixed when created,
 // so awaiting it late or again does not extend it.
+template <typename Predicate>
+    requires std::predicate<const Predicate&>
 class WaitUntilOrSeconds {
 public:
-    WaitUntilOrSeconds(std::function<bool()> predicate, float seconds);
+    WaitUntilOrSeconds(Predicate predicate, float seconds)
+        : _predicate(std::move(predicate)), _endTime(Detail::ScaledTimeNow() + seconds)
+    {
+    }
     void Begin() {}
-    bool KeepWaiting() const;
-    bool TimedOut() const;
+    bool KeepWaiting() const { return !_predicate() && !TimedOut(); }
+    bool TimedOut() const { return Detail::ScaledTimeNow() >= _endTime; }
 
 private:
-    std::function<bool()> _predicate;
+    Predicate _predicate;
     double _endTime;
 };
 
@@ -288,12 +310,18 @@ struct Routine::promise_type {
             w.Begin();
         return {state, [&w] { return static_cast<bool>(w.KeepWaiting()); }};
     }
+    // A temporary lives in the coroutine frame until the full expression ends, across the wait.
     template <KeepWaitingObject T>
+        requires(!std::is_lvalue_reference_v<T> && std::is_trivially_destructible_v<T>)
     PollWait await_transform(T&& w)
     {
-        // A temporary lives in the coroutine frame until the full expression ends, across the wait.
         return await_transform(static_cast<T&>(w));
     }
+    // A temporary wait that owns something would have it released twice by g++ 12 (see the
+    // top of this file): name the wait in a statement before the co_await.
+    template <KeepWaitingObject T>
+        requires(!std::is_lvalue_reference_v<T> && !std::is_trivially_destructible_v<T>)
+    PollWait await_transform(T&& w) = delete;
     template <DoneObject T>
     PollWait await_transform(T& h) { return {state, [&h] { return !h.IsDone(); }}; }
     template <DoneObject T>

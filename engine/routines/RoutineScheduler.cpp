@@ -55,10 +55,12 @@ void WaitTiming::Begin(double now)
 
 bool WaitTiming::InFrameBegun() const { return Time::frameCount() == _frame; }
 
+double ScaledTimeNow() { return Time::timeAsDouble(); }
+
 } // namespace Detail
 
 template <>
-double BasicWaitForSeconds<false>::Now() { return Time::timeAsDouble(); }
+double BasicWaitForSeconds<false>::Now() { return Detail::ScaledTimeNow(); }
 template <>
 double BasicWaitForSeconds<true>::Now()
 {
@@ -66,13 +68,6 @@ double BasicWaitForSeconds<true>::Now()
     World* world = World::Current();
     return world ? world->time().realtimeSinceStartup : 0.0;
 }
-
-WaitUntilOrSeconds::WaitUntilOrSeconds(std::function<bool()> predicate, float seconds)
-    : _predicate(std::move(predicate)), _endTime(Time::timeAsDouble() + seconds)
-{
-}
-bool WaitUntilOrSeconds::KeepWaiting() const { return !_predicate() && !TimedOut(); }
-bool WaitUntilOrSeconds::TimedOut() const { return Time::timeAsDouble() >= _endTime; }
 
 RoutineScheduler::~RoutineScheduler()
 {

@@ -1,5 +1,6 @@
 // Paint masks: the texel counts, the record's text, and creating and preparing masks on a mesh.
 #include "car/coverage/Ratios.h"
+#include "car/elements/InteriorMasks.h"
 #include "car/coverage/TexturePixelsCalculatorResult.h"
 #include "car/masks/TextureUtils.h"
 #include "engine/render/RenderTexture.h"
@@ -207,6 +208,36 @@ TEST_F(MaskCreation, MeasurementOfAMaskWhoseOwnerIsGoneReachesNobody)
     mask.reset(); // the owner dropped its record without unregistering
     StepSeconds(2.0);
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(MaskCreation, CalculatorGoneWhileAMaskIsMeasuredLeavesItUnregistered)
+{
+    Engine::PaintableMesh* element = MakeElement("Element", 0.6f);
+    auto mask = MakeMask(*element, 40);
+    Engine::RoutineHandle handle =
+        runner->StartRoutine(MasksCreationUtils::Co_InitializeMask(mask, *calculator, *painter, true));
+    Engine::DestroyImmediate(calculator->gameObject()); // its scene went while the fill was waited for
+    calculator = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return handle.IsDone(); }));
+    EXPECT_FLOAT_EQ(mask->MaxRatio, 0.6f);
+    EXPECT_FALSE(mask->CalculationsActive);
+}
+
+TEST_F(MaskCreation, InteriorMasksStopAtThePainterThatWentMidway)
+{
+    Engine::PaintableMesh* element = MakeElement("Element", 0.6f);
+    const std::vector<std::shared_ptr<MaskInfo>> masks = {MakeMask(*element, 40, 1), MakeMask(*element, 40, 2),
+                                                          MakeMask(*element, 40, 3)};
+    Engine::RoutineHandle handle =
+        runner->StartRoutine(Cars::CarElements::InteriorMasks::Co_Initialize(masks, *calculator, *painter, false));
+    Step(); // the first is measured and registered, the second filled
+    ASSERT_EQ(calculator->entries().size(), 1u);
+    Engine::DestroyImmediate(painter->gameObject());
+    painter = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return handle.IsDone(); }));
+    EXPECT_EQ(calculator->entries().size(), 1u);
+    EXPECT_FLOAT_EQ(masks[0]->MaxRatio, 0.6f);
+    EXPECT_FLOAT_EQ(masks[2]->MaxRatio, 0.0f) << "the last one was never started";
 }
 
 } // namespace
