@@ -101,11 +101,7 @@ void InteriorVacuumState::PlaceCleaned()
 void InteriorVacuumState::OnLeaveState(Core::FSM::IState* next)
 {
     ADetailingState::OnLeaveState(next);
-    if (_detailingTutorialController)
-        _detailingTutorialController->Exit();
-    if (_toolsManager)
-        _toolsManager->DeActivateAll();
-    HideStageProgressPanel();
+    CloseCleaningStage();
 }
 
 void InteriorVacuumState::Skip()
