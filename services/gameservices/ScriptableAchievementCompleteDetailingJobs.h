@@ -1,26 +1,16 @@
 #pragma once
 // Jobs completed (for gold, a rewarded video or premium) out of a target.
-#include "services/gameservices/AScriptableNativeAchievement.h"
-
-namespace Persistent {
-class IPersistentManager;
-} // namespace Persistent
+#include "core/signals/GameSignals.h"
+#include "services/gameservices/ASaveCounterAchievement.h"
 
 namespace Services::GameServices {
 
-class ScriptableAchievementCompleteDetailingJobs final : public AScriptableNativeAchievement {
+class ScriptableAchievementCompleteDetailingJobs final : public ASaveCounterAchievement<Core::Signals::GameJobCompletedSignal> {
 public:
-    ScriptableAchievementCompleteDetailingJobs(std::string name, std::string googleId, int target)
-        : AScriptableNativeAchievement(std::move(name), std::move(googleId)), _target(target)
-    {
-    }
-    void Inject(Engine::DiContainer& container) override;
-    void Initialize() override;
+    using ASaveCounterAchievement::ASaveCounterAchievement;
 
 private:
-    void Check();
-    int _target = 5;
-    Persistent::IPersistentManager* _persistent = nullptr;
+    int Count(const Persistent::GameState& state) const override { return state.TotalJobsCompleted(); }
 };
 
 } // namespace Services::GameServices

@@ -1,26 +1,16 @@
 #pragma once
 // Cars tuned (the save's counter) out of a target.
-#include "services/gameservices/AScriptableNativeAchievement.h"
-
-namespace Persistent {
-class IPersistentManager;
-} // namespace Persistent
+#include "core/signals/GameSignals.h"
+#include "services/gameservices/ASaveCounterAchievement.h"
 
 namespace Services::GameServices {
 
-class ScriptableAchievementTuneCars final : public AScriptableNativeAchievement {
+class ScriptableAchievementTuneCars final : public ASaveCounterAchievement<Core::Signals::CarTunedSignal> {
 public:
-    ScriptableAchievementTuneCars(std::string name, std::string googleId, int target)
-        : AScriptableNativeAchievement(std::move(name), std::move(googleId)), _target(target)
-    {
-    }
-    void Inject(Engine::DiContainer& container) override;
-    void Initialize() override;
+    using ASaveCounterAchievement::ASaveCounterAchievement;
 
 private:
-    void Check();
-    int _target = 5;
-    Persistent::IPersistentManager* _persistent = nullptr;
+    int Count(const Persistent::GameState& state) const override { return state.CarsTunedCount; }
 };
 
 } // namespace Services::GameServices
