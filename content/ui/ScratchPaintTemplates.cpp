@@ -132,6 +132,8 @@ void BuildRemoveScratchesPanel(Engine::Transform* root, UI::RemoveScratchesPanel
     parts.PaintAmountBarFill = HubWidgets::Panel("Fill", track->transform(), Color::white(), Center, {560.0f, 54.0f}, {}, 27);
     parts.PaintAmountBarFill->rectTransform()->Stretch();
     parts.PaintAmountBarFill->SetType(Engine::UiImage::Type::Filled);
+    // The fill takes the paint's colour, white as often as not: the figure sits on a dark pill.
+    HubWidgets::Panel("TextBacking", track->transform(), Color(0.08f, 0.08f, 0.1f, 0.55f), Center, {300.0f, 44.0f}, {}, 22);
     parts.PaintAmountText = HubWidgets::Line("PaintAmountText", track->transform(), "", 36.0f, Center, {540.0f, 50.0f});
 
     parts.RestartButton = HubWidgets::Button("RestartButton", root, "scratches_restart", Purple, Bottom, {300.0f, 120.0f}, {-330.0f, 150.0f},

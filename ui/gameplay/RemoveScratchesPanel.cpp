@@ -1,6 +1,8 @@
 #include "ui/gameplay/RemoveScratchesPanel.h"
 
+#include "core/localization/LabelLocalizationUtils.h"
 #include "core/localization/LocalizationSystem.h"
+#include "core/ui/LabelTextTarget.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,9 +75,12 @@ bool RemoveScratchesPanel::PaintAmountShown() const { return _paintAmountRoot &&
 
 void RemoveScratchesPanel::SetPaintAmount(float amount)
 {
-    if (_paintAmountText)
-        _paintAmountText->SetText(Engine::Format(Localization::LocalizationSystem::Get("paint_amount_percentage_template"),
-                                                 static_cast<int>(std::floor(amount * 100.0f))));
+    if (_paintAmountText) {
+        // Shaped like every localized text, or Arabic shows its letters the wrong way round.
+        LabelTextTarget target(*_paintAmountText);
+        Localization::LabelLocalizationUtils::FormatLocalizedText(target, "paint_amount_percentage_template",
+                                                                  static_cast<int>(std::floor(amount * 100.0f)));
+    }
     if (_paintAmountBarFill)
         _paintAmountBarFill->SetFillAmount(amount);
 }

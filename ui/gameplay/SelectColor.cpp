@@ -20,8 +20,8 @@ void SelectColorButton::SetParts(Engine::UiImage* glow, Engine::UiImage* colorPr
     _button = button;
     if (button)
         _click = button->onClick().Add([this] {
-            if (_onClicked && _colorPreview)
-                _onClicked(_colorPreview->color());
+            if (_onClicked)
+                _onClicked(_color);
         });
 }
 
@@ -31,8 +31,13 @@ void SelectColorButton::Initialize(const Engine::Color& color, std::function<voi
     _selected = false;
     if (_glow)
         _glow->gameObject()->SetActive(false);
+    _color = color;
     if (_colorPreview)
         _colorPreview->SetColor(color);
+    // The button tints from the colour it took its graphic with; it takes the swatch's now, or a
+    // press would leave the preview white.
+    if (_button && _colorPreview)
+        _button->SetTargetGraphic(_colorPreview.get());
 }
 
 void SelectColorButton::SetSelection(bool selected)
@@ -75,6 +80,7 @@ void SelectColor::Initialize(int paintColorIndex, const std::vector<Engine::Colo
     _spawnedButtons.clear();
     _onSelected = std::move(onSelected);
     _paintColorIndex = paintColorIndex;
+    _picked = false;
     if (!_buttonTemplate.build || !_buttonsParent)
         return;
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
@@ -86,7 +92,12 @@ void SelectColor::Initialize(int paintColorIndex, const std::vector<Engine::Colo
             continue;
         Engine::Ref<SelectColorButton> ref(button);
         const Engine::Color colour = colors[static_cast<std::size_t>(i)];
-        button->Initialize(colour, [this, i, ref](Engine::Color shown) { StartRoutine(Co_OnColorSelected(i, ref, shown)); });
+        button->Initialize(colour, [this, i, ref](Engine::Color picked) {
+            if (_picked)
+                return;
+            _picked = true;
+            StartRoutine(Co_OnColorSelected(i, ref, picked));
+        });
         object->transform()->SetLocalScale(Vector3::zero());
         Tweens::Scale(object->transform(), Vector3::one(), PopSeconds).SetDelay(static_cast<float>(i) * PopSeconds);
         _spawnedButtons.push_back(ref);

@@ -29,6 +29,8 @@ private:
     Engine::Ref<Engine::UiImage> _glow;
     Engine::Ref<Engine::UiImage> _colorPreview;
     Engine::Ref<Engine::Button> _button;
+    // The swatch's own colour: the preview shows it tinted while pressed.
+    Engine::Color _color = Engine::Color::white();
     std::function<void(Engine::Color)> _onClicked;
     Engine::ScopedSubscription _click;
     bool _selected = false;
@@ -55,6 +57,8 @@ private:
     std::vector<Engine::Ref<SelectColorButton>> _spawnedButtons;
     std::function<void(Engine::Color, bool)> _onSelected;
     int _paintColorIndex = 0;
+    // The first pick is the one: taps after it, while its reaction plays, are not taken.
+    bool _picked = false;
 };
 
 } // namespace UI

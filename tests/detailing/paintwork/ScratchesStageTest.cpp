@@ -2,10 +2,12 @@
 // palette, the mood, the done button, the refill and the restart with a video that fails.
 #include "career/wallet/IWalletService.h"
 #include "content/ui/ScratchPaintTemplates.h"
+#include "core/localization/LocalizationSystem.h"
 #include "core/ui/UIManager.h"
 #include "detailing/stages/RemoveScratchesState.h"
 #include "detailing/tools/ScratchesPaint.h"
 #include "engine/core/Random.h"
+#include "engine/text/RtlShaper.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuild.h"
 #include "services/ads/IAdsManager.h"
@@ -178,6 +180,40 @@ TEST_F(ScratchesStageTest, AScriptedFingerRevealsPicksPaintsAndFinishesTheScratc
     EXPECT_FALSE(Shown<UI::RemoveScratchesPanel>());
 }
 
+TEST_F(ScratchesStageTest, TheBrushPaintsInThePickedSwatchsOwnColourAndTheSwatchKeepsShowingIt)
+{
+    stage->OnEnterState(nullptr);
+    Reveal();
+    Frame(*stage, 40);
+    const auto& buttons = Panel()->selectColor()->Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    auto* preview = buttons[1]->button()->GetComponent<Engine::UiImage>();
+    const Engine::Color offered = preview->color();
+    ASSERT_NE(offered, Engine::Color::white());
+    TapOn(*buttons[1]->button());
+    EXPECT_EQ(preview->color(), offered) << "the press leaves no tint behind";
+    ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Stage() == EStage::Paint; }, 200));
+    EXPECT_EQ(Paint()->_paintSphereBody->color(), offered) << "not the pressed tint of the swatch";
+    stage->OnLeaveState(nullptr);
+}
+
+TEST_F(ScratchesStageTest, OnlyTheFirstSwatchTappedIsTakenThoughMoreTapsFollowDuringItsReaction)
+{
+    stage->OnEnterState(nullptr);
+    Reveal();
+    Frame(*stage, 40);
+    const auto& buttons = Panel()->selectColor()->Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    const Engine::Color first = buttons[0]->button()->GetComponent<Engine::UiImage>()->color();
+    for (int i : {0, 2, 1, 0})
+        TapOn(*buttons[static_cast<std::size_t>(i)]->button());
+    ASSERT_TRUE(PlayUntil(*stage, [&] { return stage->Stage() == EStage::Paint; }, 200));
+    Frame(*stage, 120); // long past every reaction
+    EXPECT_EQ(Paint()->_paintSphereBody->color(), first);
+    EXPECT_TRUE(Paint()->gameObject()->activeSelf()) << "a later pick would have put the brush away";
+    stage->OnLeaveState(nullptr);
+}
+
 TEST_F(ScratchesStageTest, AFailedVideoForARestartBringsTheDoneQuestionBack)
 {
     stage->OnEnterState(nullptr);
@@ -288,6 +324,16 @@ TEST_F(ScratchesStageTest, APaintAmountShowsItsFlooredPercentage)
     }
     panel->HideDoneButton(); // hidden already: nothing happens
     EXPECT_FALSE(panel->DoneButtonShown());
+}
+
+TEST_F(ScratchesStageTest, APaintAmountInArabicIsShapedForRightToLeft)
+{
+    auto* panel = ui->Show<UI::RemoveScratchesPanel>();
+    Localization::LocalizationSystem::SetSelectedLanguage("Arabic");
+    panel->SetPaintAmount(0.61f);
+    const std::string shown = panel->paintAmountText()->text();
+    Localization::LocalizationSystem::SetSelectedLanguage("English");
+    EXPECT_EQ(shown, Engine::RtlShaper::Shape("\u0627\u0644\u0637\u0644\u0627\u0621: 61%"));
 }
 
 } // namespace
