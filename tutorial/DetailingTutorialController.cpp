@@ -290,9 +290,16 @@ void DetailingTutorialController::PlaceLabel()
         const bool onScreen = screen.z > 0.0f && screen.x >= 0.0f && screen.x < size.x && screen.y >= 0.0f && screen.y < size.y;
         Engine::Vector2 local;
         if (onScreen && _canvasRectTransform->ScreenPointToLocalPoint({screen.x, screen.y}, local))
-            position = local;
+            position = {KeptOnCanvas(local.x, label->rect().width), local.y};
     }
     label->SetAnchoredPosition(position);
+}
+
+float DetailingTutorialController::KeptOnCanvas(float x, float labelWidth) const
+{
+    // A target near a side would push the label's text off the screen.
+    const float room = (_canvasRectTransform->rect().width - labelWidth) / 2.0f;
+    return room <= 0.0f ? 0.0f : std::clamp(x, -room, room);
 }
 
 void DetailingTutorialController::UpdateHand(float deltaTime)

@@ -102,6 +102,8 @@ private:
     bool InputBlocked() const;
     void UpdateLabel(float deltaTime);
     void PlaceLabel();
+    // The label's x on the canvas, moved in so that the whole label stays on it.
+    float KeptOnCanvas(float x, float labelWidth) const;
     void UpdateHand(float deltaTime);
     void SetLabelActive(bool active);
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Tutorial::ETutorial;
@@ -171,11 +173,26 @@ TEST_P(LabelPlace, TheLabelFollowsItsTargetOnScreenAndWaitsAtTheSideOtherwise)
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailingHints, LabelPlace,
-                         ::testing::Values(PlaceCase{"InFront", {0.3f, -0.2f, 4.0f}, true},
+                         ::testing::Values(PlaceCase{"InFront", {0.05f, -0.2f, 4.0f}, true},
                                            PlaceCase{"FarLeft", {-40.0f, 0.0f, 4.0f}, false},
                                            PlaceCase{"Above", {0.0f, 40.0f, 4.0f}, false},
                                            PlaceCase{"BehindTheCamera", {0.1f, 0.1f, -4.0f}, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HintsTest, ALabelFollowingATargetNearASideStaysWholeOnTheCanvas)
+{
+    auto* target = Create("Target");
+    const float x = 0.95f * 4.0f * std::tan(30.0f * 3.14159265f / 180.0f) * camera->aspect();
+    target->transform()->SetPosition({x, 0.0f, 4.0f});
+    hints->SetTutorial(ETutorial::WheelsBrushFender, target->transform());
+    Step();
+    const Engine::Rect label = hints->Label()->Rect()->worldRect();
+    const Engine::Rect canvas = static_cast<Engine::RectTransform*>(hints->transform())->worldRect();
+    EXPECT_LE(label.x + label.width, canvas.x + canvas.width + 0.5f);
+    EXPECT_GE(label.x, canvas.x - 0.5f);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(target->transform()->position());
+    EXPECT_NEAR(label.center().y, screen.y, 0.5f) << "moved sideways only";
+}
 
 TEST_F(HintsTest, WithoutATargetTheLabelWaitsAtTheSide)
 {
