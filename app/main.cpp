@@ -4,6 +4,7 @@
 #include "app/GameHost.h"
 #include "app/UiGalleryCommand.h"
 #include "engine/assets/TextResources.h"
+#include "engine/core/HeapMemory.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    Engine::HeapMemory::KeepLargeBlocksSeparate();
     // Names the persistent folder: ~/.local/share/detailer.
     Engine::Application::SetName("detailer");
     std::vector<std::string> args(argv + 1, argv + argc);

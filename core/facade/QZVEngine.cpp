@@ -21,6 +21,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/HeapMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
@@ -84,6 +85,7 @@ void QZVEngine::Start()
     });
     _signalBus->Subscribe<Garage::Signals::GarageLoadedSignal>(this, &QZVEngine::CleanUpMemory);
     _signalBus->Subscribe<Signals::CarLoadedSignal>(this, &QZVEngine::CleanUpMemory);
+    _signalBus->Subscribe<Signals::CarUnloadedSignal>(this, &QZVEngine::CleanUpMemoryNextFrame);
 }
 
 void QZVEngine::OnDestroy() { _deepLinkSubscription.Reset(); }
@@ -97,6 +99,15 @@ void QZVEngine::CleanUpMemory()
 {
     Engine::Log::Info("[QZVEngine] Cleaning up memory");
     if (Engine::World* w = world()) Engine::Assets::Of(*w).UnloadUnusedAssets();
+    Engine::HeapMemory::ReturnFreePages();
+}
+
+void QZVEngine::CleanUpMemoryNextFrame() { StartRoutine(Co_CleanUpMemoryNextFrame()); }
+
+Engine::Routine QZVEngine::Co_CleanUpMemoryNextFrame()
+{
+    co_await Engine::NextFrame();
+    CleanUpMemory();
 }
 
 // -- flows ---------------------------------------------------------------------------------

@@ -104,6 +104,9 @@ public:
 private:
     void SelectJob(const std::shared_ptr<Career::GameJob>& job, EAcceptJobFlags flags);
     void CleanUpMemory();
+    // A released car is destroyed at the end of its frame: the clean-up runs on the next one.
+    void CleanUpMemoryNextFrame();
+    Engine::Routine Co_CleanUpMemoryNextFrame();
     int QualityIndex() const;
 
     States::AppStatesManager* _appStatesManager = nullptr;
