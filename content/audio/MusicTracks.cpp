@@ -123,9 +123,11 @@ std::shared_ptr<Engine::AudioClip> MakeTrack(Song song)
     const auto frames = static_cast<int>(song.lengthFrames());
     const int rate = song.rate;
     std::string name = song.name;
-    auto renderer = std::make_shared<SongRenderer>(std::move(song));
-    return Engine::AudioClip::Create(std::move(name), frames, 2, rate,
-                                     [renderer](float* interleaved, int count) { renderer->Render(interleaved, count); });
+    auto score = std::make_shared<const Song>(std::move(song));
+    return Engine::AudioClip::CreateRestartable(std::move(name), frames, 2, rate, [score]() -> Engine::AudioClip::PcmReader {
+        auto renderer = std::make_shared<SongRenderer>(*score);
+        return [renderer](float* interleaved, int count) { renderer->Render(interleaved, count); };
+    });
 }
 
 } // namespace Content::Audio

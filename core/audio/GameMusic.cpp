@@ -38,8 +38,12 @@ void GameMusic::PlayNext()
         return; // no tracks
     std::shared_ptr<Engine::AudioClip> next = std::move(_queue.front());
     _queue.pop_front();
-    _audioSource->SetClip(std::move(next));
+    const std::shared_ptr<Engine::AudioClip> ended = _audioSource->clip();
+    _audioSource->SetClip(next);
     _audioSource->Play();
+    // A whole track's samples are megabytes: the one that ended is rendered again on its turn.
+    if (ended && ended != next)
+        ended->ForgetRendered();
 }
 
 void GameMusic::Update()

@@ -42,7 +42,6 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, int frames, 
     : _name(std::move(name)), _frequency(frequency), _channels(channels), _frames(frames), _reader(std::move(reader))
 {
     CheckFormat(frequency, channels, frames);
-    _data.reserve(static_cast<size_t>(frames) * static_cast<size_t>(channels));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthFrames, int channels, int frequency, PcmReader reader)
@@ -50,6 +49,32 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthFrames,
     if (!reader)
         throw ArgumentOutOfRangeException("reader");
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frequency, channels, lengthFrames, std::move(reader)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateRestartable(std::string name, int lengthFrames, int channels, int frequency,
+                                                       PcmReaderSource source)
+{
+    if (!source)
+        throw ArgumentOutOfRangeException("source");
+    PcmReader reader = source();
+    if (!reader)
+        throw ArgumentOutOfRangeException("source");
+    auto clip = Create(std::move(name), lengthFrames, channels, frequency, std::move(reader));
+    clip->_restart = std::move(source);
+    return clip;
+}
+
+bool AudioClip::ForgetRendered()
+{
+    if (!_restart)
+        return false;
+    PcmReader reader = _restart();
+    if (!reader)
+        return false;
+    std::vector<std::int16_t>().swap(_data);
+    _rendered = 0;
+    _reader = std::move(reader);
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds, int frequency)
@@ -71,6 +96,9 @@ void AudioClip::EnsureRendered(int end)
     end = std::min(end, _frames);
     if (!_reader || end <= _rendered)
         return;
+    // The whole length at once: growing by doubling would copy a long track while it plays.
+    if (_data.capacity() == 0)
+        _data.reserve(static_cast<size_t>(_frames) * static_cast<size_t>(_channels));
     std::vector<float> block;
     while (_rendered < end) {
         const int frames = std::min(StreamBlockFrames, end - _rendered);

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "tests/support/FrameDriver.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -108,6 +109,33 @@ TEST_F(AudioTest, AChangedAudioOutputResumesTheCurrentTrack)
     EXPECT_LT(source->time(), 0.1f);
     ASSERT_EQ(device().plays().size(), 2u);
     EXPECT_EQ(device().plays()[1].clip, current);
+}
+
+// A streamed track made afresh from its first frame on demand, as the game's music is.
+std::shared_ptr<AudioClip> StreamedTone(const std::string& name, float seconds)
+{
+    return AudioClip::CreateRestartable(name, static_cast<int>(seconds * 8000.0f), 1, 8000, []() -> AudioClip::PcmReader {
+        return [](float* out, int frames) { std::fill(out, out + frames, 0.5f); };
+    });
+}
+
+TEST_F(AudioTest, ATrackThatEndedHoldsNoSamplesWhileTheNextPlays)
+{
+    auto a = StreamedTone("a", 0.5f), b = StreamedTone("b", 0.5f);
+    MakeMusic({a, b});
+    const std::shared_ptr<AudioClip> first = source->clip();
+    const std::shared_ptr<AudioClip> second = first == a ? b : a;
+    StepSeconds(1.2); // the first plays out; the next starts a second after the game's start
+    ASSERT_EQ(source->clip(), second);
+    EXPECT_EQ(first->renderedFrames(), 0);
+    EXPECT_GT(second->renderedFrames(), 0);
+    for (int frame = 0; frame < 600 && source->clip() != first; ++frame) // a later pass plays it again
+        Step();
+    ASSERT_EQ(source->clip(), first);
+    device().ClearRecord();
+    StepSeconds(0.2);
+    EXPECT_GT(first->renderedFrames(), 0);
+    EXPECT_GT(device().peak(), 0.4f) << "rendered anew, it sounds as before";
 }
 
 TEST_F(AudioTest, NoTracksPlayNothing)
