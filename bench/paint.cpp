@@ -103,11 +103,12 @@ void BM_SphereHitBruteForce(benchmark::State& state)
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
     size_t next = 0;
     const float r2 = kRadius * kRadius;
+    const std::vector<Engine::TexelSurfaceMap::MappedTexel> mapped = f.map->MappedTexels();
     for (auto _ : state) {
         const Vector3 c = f.scattered[next++ % f.scattered.size()];
-        for (int e = 0; e < f.map->mappedCount(); ++e)
-            if ((f.map->EntryPosition(e) - c).sqrMagnitude() <= r2)
-                kBrush.Apply(f.pixels[f.map->EntryTexel(e)]);
+        for (const auto& m : mapped)
+            if ((m.position - c).sqrMagnitude() <= r2)
+                kBrush.Apply(f.pixels[m.texel]);
     }
     benchmark::DoNotOptimize(f.pixels.data());
 }

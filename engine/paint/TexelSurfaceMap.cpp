@@ -36,7 +36,7 @@ TexelSurfaceMap::TexelSurfaceMap(const TexelMapInput& input) : _width(std::max(i
     _islandTexels = static_cast<int>(std::count(_mapped.begin(), _mapped.end(), 1));
     if (input.seamDilationTexels > 0.0f)
         DilateSeams(input, positionOf);
-    BuildEntries(positionOf);
+    MeasureMapped(positionOf);
     _tiles = TexelTileGrid(_width, _height, _mapped, positionOf);
 }
 
@@ -172,26 +172,40 @@ void TexelSurfaceMap::DilateSeams(const TexelMapInput& input, std::vector<Vector
         _mapped[i] = _mapped[i] | dilated[i];
 }
 
-void TexelSurfaceMap::BuildEntries(const std::vector<Vector3>& positionOf)
+void TexelSurfaceMap::MeasureMapped(const std::vector<Vector3>& positionOf)
 {
-    for (size_t i = 0; i < _mapped.size(); ++i)
-        if (_mapped[i]) {
-            const Vector3 p = positionOf[i];
-            _entries.push_back({p.x, p.y, p.z, static_cast<uint32_t>(i)});
-        }
-    if (_entries.empty())
-        return;
-    Vector3 lo = EntryPosition(0), hi = lo;
-    for (int e = 0; e < mappedCount(); ++e) {
-        lo = Vector3::Min(lo, EntryPosition(e));
-        hi = Vector3::Max(hi, EntryPosition(e));
+    // The tiles keep every mapped texel's position; a second list of them here would double
+    // the biggest part of a car's memory.
+    Vector3 lo, hi;
+    for (size_t i = 0; i < _mapped.size(); ++i) {
+        if (!_mapped[i])
+            continue;
+        const Vector3 p = positionOf[i];
+        lo = _mappedCount == 0 ? p : Vector3::Min(lo, p);
+        hi = _mappedCount == 0 ? p : Vector3::Max(hi, p);
+        ++_mappedCount;
     }
-    _bounds.SetMinMax(lo, hi);
+    if (_mappedCount > 0)
+        _bounds.SetMinMax(lo, hi);
+}
+
+std::vector<TexelSurfaceMap::MappedTexel> TexelSurfaceMap::MappedTexels() const
+{
+    std::vector<MappedTexel> texels;
+    texels.reserve(static_cast<size_t>(_mappedCount));
+    for (uint32_t tile = 0; tile < static_cast<uint32_t>(_tiles.tileCount()); ++tile)
+        for (uint32_t bits = _tiles.TileMask(tile); bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const uint32_t texel = _tiles.TileTexel(tile) + static_cast<uint32_t>((bit >> 2) * _width + (bit & 3));
+            texels.push_back({texel, _tiles.TexelPosition(tile, bit)});
+        }
+    std::sort(texels.begin(), texels.end(), [](const MappedTexel& a, const MappedTexel& b) { return a.texel < b.texel; });
+    return texels;
 }
 
 bool TexelSurfaceMap::SphereContainsAll(Vector3 center, float radius) const
 {
-    return _entries.empty() || SphereContainsBox(_bounds, center, radius);
+    return _mappedCount == 0 || SphereContainsBox(_bounds, center, radius);
 }
 
 bool TexelSurfaceMap::SphereContainsBox(const Bounds& box, Vector3 center, float radius)

@@ -33,7 +33,7 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     // Mapped texels: inside islands plus the seam dilation.
-    int mappedCount() const { return static_cast<int>(_entries.size()); }
+    int mappedCount() const { return _mappedCount; }
     int islandCount() const { return _islandTexels; }
     const Bounds& bounds() const { return _bounds; }
     bool IsMapped(int texel) const { return texel >= 0 && texel < static_cast<int>(_mapped.size()) && _mapped[texel]; }
@@ -60,25 +60,24 @@ public:
     // The mapped texels in 4 x 4 tiles for sphere queries.
     const TexelTileGrid& tiles() const { return _tiles; }
 
-    // Object-space position of the i-th mapped texel, in texel order (for tests and benchmarks).
-    Vector3 EntryPosition(int entry) const { return {_entries[entry].x, _entries[entry].y, _entries[entry].z}; }
-    uint32_t EntryTexel(int entry) const { return _entries[entry].texel; }
+    struct MappedTexel {
+        uint32_t texel;
+        Vector3 position;
+    };
+    // Every mapped texel and its object-space position, in texel order, read back from the
+    // tiles (for tests and benchmarks; the map keeps no list of its own).
+    std::vector<MappedTexel> MappedTexels() const;
 
 private:
     void Rasterise(const TexelMapInput& input, std::vector<Vector3>& positionOf);
     void DilateSeams(const TexelMapInput& input, std::vector<Vector3>& positionOf);
-    void BuildEntries(const std::vector<Vector3>& positionOf);
+    void MeasureMapped(const std::vector<Vector3>& positionOf);
 
     int _width = 0;
     int _height = 0;
     int _islandTexels = 0;
+    int _mappedCount = 0;
     std::vector<uint8_t> _mapped;
-
-    struct Entry {
-        float x, y, z;
-        uint32_t texel;
-    };
-    std::vector<Entry> _entries; // mapped texels in texel order
     Bounds _bounds;
     TexelTileGrid _tiles;
 };

@@ -38,6 +38,9 @@ public:
     // Tiles: a 4 x 4 block of the texture whose mapped texels lie close together (a block with
     // texels of distant UV islands makes several tiles).
     int tileCount() const { return static_cast<int>(_info.size()); }
+    // A tile's top-left texel, and its texels as bits 4 x row + column.
+    uint32_t TileTexel(uint32_t tile) const { return _info[tile].texel; }
+    uint16_t TileMask(uint32_t tile) const { return _info[tile].mask; }
     // Position of the texel at bit 4 x row + column of a tile.
     Vector3 TexelPosition(uint32_t tile, int bit) const
     {

@@ -440,6 +440,7 @@ TEST_F(Painting, SphereHitsMatchABruteForcePassOnAStretchedBody)
             localMask->SetPixel32(x, y, Color32(static_cast<uint8_t>((x * 37 + y * 11) % 256), 0, 0, 255));
     paintable->Activate();
     const TexelSurfaceMap map(TexelMapInput{mesh->vertices(), mesh->uv(0), mesh->GetTriangles(0), 128, 128});
+    const std::vector<TexelSurfaceMap::MappedTexel> mapped = map.MappedTexels();
     struct Stroke {
         BlendMode mode;
         Color color;
@@ -466,10 +467,10 @@ TEST_F(Painting, SphereHitsMatchABruteForcePassOnAStretchedBody)
         const Vector3 at = mesh->vertices()[i * 97 % mesh->vertices().size()];
         const TexelBrush brush(s.mode, s.color, 0.7f * 0.9f, s.channels);
         int inside = 0;
-        for (int e = 0; e < map.mappedCount(); ++e) {
-            if ((map.EntryPosition(e) - at).sqrMagnitude() > s.radius * s.radius)
+        for (const auto& m : mapped) {
+            if ((m.position - at).sqrMagnitude() > s.radius * s.radius)
                 continue;
-            const uint32_t t = map.EntryTexel(e);
+            const uint32_t t = m.texel;
             if (s.masked)
                 brush.Apply(expected[t], texture->maskBytes()[t]);
             else

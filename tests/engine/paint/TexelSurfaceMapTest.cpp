@@ -9,6 +9,31 @@
 namespace Engine {
 namespace {
 
+// The map keeps no list of its mapped texels besides its tiles: read back from them, each
+// mapped texel is there once, in texel order, and no other.
+TEST(TexelSurfaceMap, ItsTilesHoldEveryMappedTexelOnce)
+{
+    const auto mesh = PrimitiveMeshes::Sphere(0.5f, 24, 16);
+    const auto indices = mesh->triangles();
+    for (int size : {16, 64, 256}) {
+        TexelSurfaceMap map(TexelMapInput{mesh->vertices(), mesh->uv(0), indices, size, size});
+        const std::vector<TexelSurfaceMap::MappedTexel> texels = map.MappedTexels();
+        ASSERT_EQ(static_cast<int>(texels.size()), map.mappedCount()) << "size " << size;
+        std::vector<uint32_t> expected;
+        for (int t = 0; t < size * size; ++t)
+            if (map.IsMapped(t))
+                expected.push_back(static_cast<uint32_t>(t));
+        Bounds box = map.bounds();
+        box.Expand(1e-4f); // its corners, rebuilt from centre and extents, may round inwards
+        std::vector<uint32_t> found;
+        for (const auto& m : texels) {
+            found.push_back(m.texel);
+            EXPECT_TRUE(box.Contains(m.position)) << "texel " << m.texel;
+        }
+        EXPECT_EQ(found, expected) << "size " << size;
+    }
+}
+
 // The grid walk finds exactly the texels a test of every mapped texel finds.
 TEST(TexelSurfaceMap, SphereQueriesMatchABruteForcePass)
 {
@@ -17,6 +42,7 @@ TEST(TexelSurfaceMap, SphereQueriesMatchABruteForcePass)
     for (int size : {64, 256}) {
         TexelSurfaceMap map(TexelMapInput{mesh->vertices(), mesh->uv(0), indices, size, size});
         ASSERT_GT(map.mappedCount(), 0);
+        const std::vector<TexelSurfaceMap::MappedTexel> texels = map.MappedTexels();
         std::mt19937 rng(static_cast<unsigned>(size));
         std::uniform_real_distribution<float> coord(-0.7f, 0.7f);
         std::uniform_real_distribution<float> radius(0.01f, 0.4f);
@@ -28,9 +54,9 @@ TEST(TexelSurfaceMap, SphereQueriesMatchABruteForcePass)
                 EXPECT_LE((p - c).sqrMagnitude(), r * r * 1.0001f);
                 EXPECT_TRUE(grid.insert(t).second) << "texel visited twice";
             });
-            for (int e = 0; e < map.mappedCount(); ++e)
-                if ((map.EntryPosition(e) - c).sqrMagnitude() <= r * r)
-                    brute.insert(map.EntryTexel(e));
+            for (const auto& m : texels)
+                if ((m.position - c).sqrMagnitude() <= r * r)
+                    brute.insert(m.texel);
             ASSERT_EQ(grid, brute) << "size " << size << ", sphere " << i;
         }
         EXPECT_TRUE(map.SphereContainsAll(Vector3::zero(), 1000000.0f));

@@ -48,9 +48,9 @@ TexelSurfaceMap MakeMap(const MapCase& c)
 std::vector<uint32_t> BruteForce(const TexelSurfaceMap& map, Vector3 c, float r)
 {
     std::vector<uint32_t> inside;
-    for (int e = 0; e < map.mappedCount(); ++e)
-        if ((map.EntryPosition(e) - c).sqrMagnitude() <= r * r)
-            inside.push_back(map.EntryTexel(e));
+    for (const auto& m : map.MappedTexels())
+        if ((m.position - c).sqrMagnitude() <= r * r)
+            inside.push_back(m.texel);
     std::sort(inside.begin(), inside.end());
     return inside;
 }
@@ -82,13 +82,14 @@ std::vector<std::pair<Vector3, float>> Spheres(const TexelSurfaceMap& map, unsig
     const Vector3 lo = map.bounds().min(), hi = map.bounds().max();
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     std::uniform_int_distribution<int> entry(0, map.mappedCount() - 1);
+    const std::vector<TexelSurfaceMap::MappedTexel> mapped = map.MappedTexels();
     const float extent = map.bounds().size().magnitude();
     for (int i = 0; i < 40; ++i) {
         const Vector3 c(lo.x + (hi.x - lo.x) * u(rng), lo.y + (hi.y - lo.y) * u(rng), lo.z + (hi.z - lo.z) * u(rng));
         spheres.push_back({c, extent * (i < 30 ? 0.002f + 0.1f * u(rng) : 0.6f * u(rng))});
     }
     for (int i = 0; i < 40; ++i) {
-        const Vector3 c = map.EntryPosition(entry(rng)), other = map.EntryPosition(entry(rng));
+        const Vector3 c = mapped[static_cast<size_t>(entry(rng))].position, other = mapped[static_cast<size_t>(entry(rng))].position;
         const float r = std::sqrt((other - c).sqrMagnitude()) * (i < 20 ? 1.0f : 0.05f);
         if (r > 0.0f)
             spheres.push_back({c, r});
@@ -160,8 +161,8 @@ TEST(TexelTileGrid, PositionsOfHitsAreTheTexelPositions)
     const MapCase c{"stretched", AtlasBox({2.0f, 0.3f, 0.8f}), 64};
     const TexelSurfaceMap map = MakeMap(c);
     std::vector<Vector3> position(static_cast<size_t>(c.size) * c.size);
-    for (int e = 0; e < map.mappedCount(); ++e)
-        position[map.EntryTexel(e)] = map.EntryPosition(e);
+    for (const auto& m : map.MappedTexels())
+        position[m.texel] = m.position;
     int visited = 0;
     map.ForEachInSphere(map.bounds().center, 1.0f, [&](uint32_t texel, const Vector3& p) {
         EXPECT_EQ(p.x, position[texel].x);
@@ -222,7 +223,7 @@ TEST(TexelTileGrid, TileBlendsMatchTheOneTexelPath)
             start[i] = Color32(static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()));
             mask[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : (i % 3 == 1 ? 255 : rng()));
         }
-        const Vector3 center = map.EntryPosition(map.mappedCount() / 3);
+        const Vector3 center = map.MappedTexels()[static_cast<size_t>(map.mappedCount() / 3)].position;
         for (const BrushCase& b : brushes) {
             const TexelBrush brush(b.mode, b.color, b.strength, b.channels);
             for (bool masked : {false, true}) {
