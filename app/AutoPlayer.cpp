@@ -90,7 +90,10 @@ std::optional<AutoPlayer::Payouts> AutoPlayer::ReadPayouts() const
     auto* wallet = main ? main->TryResolve<Career::IWalletService>() : nullptr;
     auto* levels = main ? main->TryResolve<Career::LevelSystem>() : nullptr;
     if (!wallet || !levels) return std::nullopt;
-    return Payouts{wallet->Gold(), wallet->Premium(), levels->Exp(), levels->Level()};
+    // The save keeps the experience within the level: a level-up would read as a loss.
+    int earned = levels->Exp();
+    for (int level = 1; level < levels->Level(); ++level) earned += levels->GetNextLevelExp(level);
+    return Payouts{wallet->Gold(), wallet->Premium(), earned, levels->Level()};
 }
 
 void AutoPlayer::Update()

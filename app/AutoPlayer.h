@@ -60,7 +60,7 @@ private:
     struct Payouts {
         int Gold = 0;
         int Premium = 0;
-        int Experience = 0;
+        int Experience = 0; // earned in all, the passed levels' thresholds included
         int Level = 0;
     };
     using Stage = Detailing::DetailingStates::ADetailingState;
