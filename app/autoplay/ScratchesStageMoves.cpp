@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace App::Autoplay {
@@ -19,9 +20,9 @@ using Detailing::DetailingStates::RemoveScratchesState;
 using EStage = RemoveScratchesState::EStage;
 
 constexpr double HoldSeconds = 1.5;
-constexpr float ScrubShare = 0.08f;
 constexpr double StrokeSeconds = 0.25;
-constexpr int Strokes = 8;
+// Rows this far apart (metres) leave no gap between the large brush's strokes.
+constexpr float RowSpacing = 0.04f;
 
 // Where the finger goes for the tools to aim at a world point, or false when it is not in view.
 bool FingerFor(const Engine::Vector3& world, Engine::Vector2& finger)
@@ -113,21 +114,24 @@ void ScratchesStageMoves::Move(StageMoveContext& context)
             context.Touches.Tap(large->Center).Wait(0.3);
             return;
         }
-        if (!scratch || !FingerFor(scratch->transform()->position(), finger))
+        if (!scratch)
             return;
-        // Rows back and forth over the scratch from the top down: the finger comes down above
-        // the scratch, clear of the paint gauge below it (a stroke begun on the interface paints
-        // nothing).
-        const Engine::Vector2 screen = AutoPlayTouches::Screen();
-        const float half = screen.x * ScrubShare;
+        // Rows back and forth over the whole box the scratch's picture was painted in, from its
+        // far edge down: the finger comes down above the scratch, clear of the paint gauge below
+        // it (a stroke begun on the interface paints nothing). Its corners hold marks too.
+        const Engine::Vector3 box = scratch->decalScale();
+        const float halfAcross = 0.5f * box.x, halfAlong = 0.5f * box.y;
+        const int rows = std::max(1, static_cast<int>(std::ceil(2.0f * halfAlong / RowSpacing)));
         std::vector<Engine::Vector2> points;
-        for (int row = 0; row <= Strokes; ++row) {
-            const float y = (0.5f - static_cast<float>(row) / Strokes) * 2.0f * half;
-            const float x = row % 2 == 0 ? -half : half;
-            points.push_back(finger + Engine::Vector2(x, y));
-            points.push_back(finger + Engine::Vector2(-x, y));
+        for (int row = 0; row <= rows; ++row) {
+            const float along = halfAlong - 2.0f * halfAlong * static_cast<float>(row) / static_cast<float>(rows);
+            const float across = row % 2 == 0 ? -halfAcross : halfAcross;
+            for (const float x : {across, -across})
+                if (FingerFor(scratch->transform()->TransformPoint(Engine::Vector3(x, 0.0f, along)), finger))
+                    points.push_back(finger);
         }
-        context.Touches.Stroke(points, StrokeSeconds);
+        if (points.size() >= 2)
+            context.Touches.Stroke(points, StrokeSeconds);
         return;
     }
     case EStage::AskIfDone:

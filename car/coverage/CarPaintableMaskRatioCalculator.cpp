@@ -62,11 +62,11 @@ void CarPaintableMaskRatioCalculator::SetTextureActive(Engine::PaintableTexture*
     }
 }
 
-Ratios CarPaintableMaskRatioCalculator::CalculateNow(const Engine::PaintableTexture& texture)
+Ratios CarPaintableMaskRatioCalculator::CalculateNow(const Engine::PaintableTexture& texture, int step)
 {
     const std::unique_ptr<Engine::Texture2D> copy = texture.GetReadableCopy();
     Ratios ratios;
-    Masks::TextureUtils::GetMaskRatios(*copy, Threshold, Step, ratios.RatioR, ratios.RatioG, ratios.RatioB, ratios.RatioA);
+    Masks::TextureUtils::GetMaskRatios(*copy, Threshold, step, ratios.RatioR, ratios.RatioG, ratios.RatioB, ratios.RatioA);
     return ratios;
 }
 

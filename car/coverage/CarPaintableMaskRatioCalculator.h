@@ -66,8 +66,8 @@ public:
     void Unregister(Engine::PaintableTexture* texture);
     // Switches the first entry of the texture on or off.
     void SetTextureActive(Engine::PaintableTexture* texture, bool active);
-    // Measures the texture's current pixels at once (every second texel).
-    static Ratios CalculateNow(const Engine::PaintableTexture& texture);
+    // Measures the texture's current pixels at once (every second texel unless told).
+    static Ratios CalculateNow(const Engine::PaintableTexture& texture, int step = Step);
 
     // -- state, for tests and tools
     const std::vector<std::shared_ptr<Entry>>& entries() const { return _entries; }

@@ -358,10 +358,12 @@ CarExteriorRatioInfo CarExteriorBody::GetScratchesCoverageRatioNow()
 {
     if (_scratchesTextures.empty())
         return {0.0f, 0, 0};
+    // Every texel, as the running measurement it is compared with counts them: scratch marks are
+    // lines a texel wide, and every second texel can see a fifth of them or twice as many.
     float sum = 0.0f;
     for (const auto& mask : _scratchesTextures)
         if (mask->Texture)
-            sum += Coverage::CarPaintableMaskRatioCalculator::CalculateNow(*mask->Texture).RatioA;
+            sum += Coverage::CarPaintableMaskRatioCalculator::CalculateNow(*mask->Texture, 1).RatioA;
     const int count = static_cast<int>(_scratchesTextures.size());
     return {sum / static_cast<float>(count), count, count};
 }

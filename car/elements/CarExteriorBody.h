@@ -99,6 +99,7 @@ public:
     void SetScratchesVisibility(float visibility);
     void SetScratchesTexturesCalculations(bool active);
     CarExteriorRatioInfo GetScratchesCoverageRatio();
+    // The same share read at once, counted over every texel like the running measurement.
     CarExteriorRatioInfo GetScratchesCoverageRatioNow();
     void RestartScratchesMask();
     void RestartPaintTextures();

@@ -41,6 +41,7 @@ public:
     void SetCompletedEffect(Engine::ParticleSystem* effect) { _completedEffect = effect; }
     // The box the picture is written in: across, along and into the body, in metres.
     void SetDecalScale(const Engine::Vector3& scale) { _decalScale = scale; }
+    const Engine::Vector3& decalScale() const { return _decalScale; }
 
     // -- ICarElementInitializable
     Engine::Routine Initialize(Car& owner) override;

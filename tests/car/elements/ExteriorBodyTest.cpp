@@ -244,6 +244,26 @@ TEST_F(ExteriorBodyTest, ScratchVisibilityIsClampedAndReachesPaintOnly)
     EXPECT_EQ(body->GetScratchesCoverageRatioNow().Ratio, 0.0f);
 }
 
+// Scratch marks are lines a texel wide. The reading taken when the scratch is painted on is the
+// baseline the running measurement (every texel) is later compared with, so it counts every
+// texel too: a line in odd columns only must not read as no scratch at all.
+TEST_F(ExteriorBodyTest, AScratchLineATexelWideReadsAtOnceAsTheRunningMeasurementCountsIt)
+{
+    Body* body = AddBody();
+    StartCar();
+    auto& layer = *body->scratchesTextures()[0]->Texture;
+    const int width = layer.Width;
+    const auto pixels = layer.BeginPaint(false);
+    for (int row = 0; row < layer.Height; ++row)
+        for (int column : {1, 3})
+            pixels[static_cast<std::size_t>(row * width + column)].a = 255;
+    layer.EndPaint(false);
+    const auto now = body->GetScratchesCoverageRatioNow();
+    // Two columns of one layer, the other layer clean.
+    EXPECT_FLOAT_EQ(now.Ratio, 2.0f / static_cast<float>(width) / 2.0f);
+    EXPECT_FLOAT_EQ(CarPaintableMaskRatioCalculator::CalculateNow(layer, 1).RatioA, 2.0f / static_cast<float>(width));
+}
+
 TEST_F(ExteriorBodyTest, ANewPaintColourFillsThePaintTextures)
 {
     Body* body = AddBody({PaintEntry(0)});
