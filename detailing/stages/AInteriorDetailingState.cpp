@@ -104,6 +104,17 @@ void AInteriorDetailingState::UpdateNextPreviousButtons(Cameras::VirtualCameraMu
     buttons->SetAngles(AngleBetween(current, rig->GetPreviousCamera()), AngleBetween(current, rig->GetNextCamera()));
 }
 
+void AInteriorDetailingState::TurnInteriorView(Cameras::VirtualCameraMultipleCameras* rig, bool next) const
+{
+    if (!rig)
+        return;
+    if (next)
+        rig->Next();
+    else
+        rig->Previous();
+    UpdateNextPreviousButtons(rig);
+}
+
 void AInteriorDetailingState::ReportStageStarted(const std::string& name) const
 {
     if (_tutorialController)

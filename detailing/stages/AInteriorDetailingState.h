@@ -61,6 +61,8 @@ protected:
     // Loops a random take of the category while holding; silent otherwise.
     void UpdateHoldSound(bool holding);
     void UpdateNextPreviousButtons(Cameras::VirtualCameraMultipleCameras* rig) const;
+    // The previous/next buttons' answer: the rig's next or previous view, the angles anew.
+    void TurnInteriorView(Cameras::VirtualCameraMultipleCameras* rig, bool next) const;
     void ReportStageStarted(const std::string& name) const;
     void ReportStageCompleted(const std::string& name) const;
 

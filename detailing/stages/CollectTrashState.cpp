@@ -151,13 +151,7 @@ void CollectTrashState::OnUpdate()
 
 void CollectTrashState::OnChangeDetailingCameraView(const ChangeDetailingCameraViewSignal& signal)
 {
-    if (!_cameraInterior)
-        return;
-    if (signal.Next)
-        _cameraInterior->Next();
-    else
-        _cameraInterior->Previous();
-    UpdateNextPreviousButtons(_cameraInterior.get());
+    TurnInteriorView(_cameraInterior.get(), signal.Next);
 }
 
 void CollectTrashState::OnLeaveState(Core::FSM::IState* next)

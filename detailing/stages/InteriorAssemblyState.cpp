@@ -195,13 +195,7 @@ void InteriorAssemblyState::ChangeCameraToNextVisibleItem()
 
 void InteriorAssemblyState::OnChangeDetailingCameraView(const ChangeDetailingCameraViewSignal& signal)
 {
-    if (!_cameraInterior)
-        return;
-    if (signal.Next)
-        _cameraInterior->Next();
-    else
-        _cameraInterior->Previous();
-    UpdateNextPreviousButtons(_cameraInterior.get());
+    TurnInteriorView(_cameraInterior.get(), signal.Next);
 }
 
 void InteriorAssemblyState::OnLeaveState(Core::FSM::IState* next)
