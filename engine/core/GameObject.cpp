@@ -186,6 +186,7 @@ void GameObject::DontDestroyOnLoad()
     auto owned = DetachFromParent();
     MoveToScene(&persistent);
     persistent.AddRoot(std::move(owned));
+    world.MarkStructureChanged(); // the scenes' order of objects changed
     Lifecycle::RefreshActivation(this);
 }
 

@@ -35,6 +35,7 @@ World::~World()
         _scenes.pop_back();
     }
     _persistentOwner.reset();
+    MarkStructureChanged(); // nothing a kept scene walk found is left
     _systems.clear();
     if (g_current == this)
         g_current = _previous;

@@ -2,6 +2,7 @@
 // The World owns the scenes, the frame loop and the frame-wide systems. Everything runs on the
 // main thread; the World being ticked is World::Current().
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQueryCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/events/Event.h"
@@ -93,6 +94,8 @@ public:
     void QueueStart(Component* component);
     void QueueDestroy(Object* obj, float delaySeconds);
     void MarkStructureChanged() { ++_structureVersion; }
+    unsigned long long structureVersion() const { return _structureVersion; }
+    SceneQueryCache& sceneQueries() { return _sceneQueries; }
     void FlushDestroys(); // runs due destroys now (end of frame)
 
     // Catch-and-log boundary around one callback into game code.
@@ -150,6 +153,7 @@ private:
     unsigned long long _structureVersion = 1;
     unsigned long long _orderVersion = 0;
     std::vector<Ref<Component>> _order;
+    SceneQueryCache _sceneQueries;
 
     World* _previous = nullptr;
 };
