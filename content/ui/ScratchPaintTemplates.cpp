@@ -136,11 +136,13 @@ void BuildRemoveScratchesPanel(Engine::Transform* root, UI::RemoveScratchesPanel
     HubWidgets::Panel("TextBacking", track->transform(), Color(0.08f, 0.08f, 0.1f, 0.55f), Center, {300.0f, 44.0f}, {}, 22);
     parts.PaintAmountText = HubWidgets::Line("PaintAmountText", track->transform(), "", 36.0f, Center, {540.0f, 50.0f});
 
-    parts.RestartButton = HubWidgets::Button("RestartButton", root, "scratches_restart", Purple, Bottom, {300.0f, 120.0f}, {-330.0f, 150.0f},
-                                             40.0f);
-    parts.FindHelperButton = HubWidgets::Button("FindHelperButton", root, "scratches_find_helper", Blue, Bottom, {300.0f, 120.0f},
-                                                {330.0f, 150.0f}, 40.0f);
-    parts.DoneButton = HubWidgets::Button("DoneButton", root, "scratches_done", Green, Bottom, {300.0f, 120.0f}, {0.0f, 150.0f}, 44.0f);
+    // The row stands right of the change-tools button (bottom left, 40..190 across), which
+    // stays on screen during the repaint.
+    const Engine::Vector2 actionSize{250.0f, 120.0f};
+    parts.RestartButton = HubWidgets::Button("RestartButton", root, "scratches_restart", Purple, Bottom, actionSize, {-205.0f, 150.0f}, 40.0f);
+    parts.FindHelperButton = HubWidgets::Button("FindHelperButton", root, "scratches_find_helper", Blue, Bottom, actionSize,
+                                                {375.0f, 150.0f}, 40.0f);
+    parts.DoneButton = HubWidgets::Button("DoneButton", root, "scratches_done", Green, Bottom, actionSize, {85.0f, 150.0f}, 44.0f);
     panel->SetParts(parts);
 }
 
