@@ -130,8 +130,7 @@ void AInteriorDetailingState::ReportStageCompleted(const std::string& name) cons
 void AInteriorDetailingState::CompleteWithNothingToClean(const std::string& what)
 {
     Engine::Log::Info("The car has no " + what + " to clean; the stage is complete", name());
-    Progress = 1.0f;
-    Completed = true;
+    FinishAtOnce();
 }
 
 void AInteriorDetailingState::CloseCleaningStage()

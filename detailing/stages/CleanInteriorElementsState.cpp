@@ -156,8 +156,7 @@ void CleanInteriorElementsState::RugStageCompleted()
     if (_currentElement < static_cast<int>(_elements.size())) {
         StartElement();
     } else {
-        Progress = 1.0f;
-        Completed = true;
+        FinishAtOnce();
     }
     if (_detailingSkipController)
         _detailingSkipController->Hide();

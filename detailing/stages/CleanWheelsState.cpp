@@ -291,8 +291,7 @@ void CleanWheelsState::OnWheelCompleted()
         SetRim(_current);
         return;
     }
-    Progress = 1.0f;
-    Completed = true;
+    FinishAtOnce();
 }
 
 void CleanWheelsState::OnLeaveState(Core::FSM::IState* next)

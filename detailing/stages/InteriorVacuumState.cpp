@@ -34,8 +34,7 @@ void InteriorVacuumState::OnEnterState(Core::FSM::IState* previous)
     if (_placesToClean.empty()) {
         // Nothing to vacuum: the stage is over before it starts.
         Engine::Log::Info("The car has no places of dirt; the stage is complete", name());
-        Progress = 1.0f;
-        Completed = true;
+        FinishAtOnce();
         return;
     }
     ShowStageProgressPanel();

@@ -46,8 +46,7 @@ void RemoveHardDirtState::OnEnterState(Core::FSM::IState* previous)
     if (_hardDirts.empty()) {
         // Nothing to polish: the stage is over before it starts.
         Engine::Log::Info("The car has no hard-dirt patches; the stage is complete", name());
-        Progress = 1.0f;
-        Completed = true;
+        FinishAtOnce();
         return;
     }
     SetDirt(0);
@@ -115,8 +114,7 @@ void RemoveHardDirtState::OnCompletedEffectFinished()
         SetDirt(_current);
         return;
     }
-    Progress = 1.0f;
-    Completed = true;
+    FinishAtOnce();
 }
 
 void RemoveHardDirtState::OnLeaveState(Core::FSM::IState* next)

@@ -52,8 +52,7 @@ void RemoveScratchesSimpleState::OnEnterState(Core::FSM::IState* previous)
     if (_scratches.empty()) {
         // Nothing to polish: the stage is over before it starts.
         Engine::Log::Info("The car has no paint scratches; the stage is complete", name());
-        Progress = 1.0f;
-        Completed = true;
+        FinishAtOnce();
         return;
     }
     _virtualCameraCleaningCarElement = ActivateElementCamera();
@@ -167,8 +166,7 @@ void RemoveScratchesSimpleState::OnCompletedEffectFinished()
         StartRemovingScratch(_current + 1);
         return;
     }
-    Progress = 1.0f;
-    Completed = true;
+    FinishAtOnce();
 }
 
 void RemoveScratchesSimpleState::OnLeaveState(Core::FSM::IState* next)

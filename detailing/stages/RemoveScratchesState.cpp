@@ -102,8 +102,7 @@ void RemoveScratchesState::OnEnterState(Core::FSM::IState* previous)
     if (_scratches.empty()) {
         // Nothing to repair: the stage is over before it starts.
         Engine::Log::Info("The car has no paint scratches; the stage is complete", name());
-        Progress = 1.0f;
-        Completed = true;
+        FinishAtOnce();
         return;
     }
     _virtualCameraCleaningCarElement = ActivateElementCamera();
@@ -463,8 +462,7 @@ void RemoveScratchesState::OnLeaveState(Core::FSM::IState* next)
 
 void RemoveScratchesState::Skip()
 {
-    Progress = 1.0f;
-    Completed = true;
+    FinishAtOnce();
 }
 
 } // namespace Detailing::DetailingStates

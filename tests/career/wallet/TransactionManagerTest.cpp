@@ -7,6 +7,7 @@
 #include "services/ads/IAdsManager.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/MemoryPersistentManager.h"
+#include "tests/support/ScriptedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,7 @@ using Career::ETransactionFailReason;
 using Career::ETransactionStatus;
 using Services::EShowAdResponse;
 
-// Answers every rewarded request with the scripted response; the test ends the ad itself.
-class ScriptedAds : public Services::IAdsManager {
-public:
-    EShowAdResponse response = EShowAdResponse::Showing;
-    std::shared_ptr<Services::ShowAdContext> last;
-    int requests = 0;
-
-    std::shared_ptr<Services::ShowAdContext> ShowInterstitial() override { return Make(); }
-    std::shared_ptr<Services::ShowAdContext> ForceShowInterstitial() override { return Make(); }
-    std::shared_ptr<Services::ShowAdContext> ShowRewarded() override
-    {
-        ++requests;
-        return last = Make();
-    }
-
-private:
-    std::shared_ptr<Services::ShowAdContext> Make()
-    {
-        return std::make_shared<Services::ShowAdContext>(Services::EAdType::RewardedVideo, response);
-    }
-};
+using Engine::Testing::ScriptedAds;
 
 class TransactionManagerTest : public Engine::Testing::FrameDriver {
 protected:

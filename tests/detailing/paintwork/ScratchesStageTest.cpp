@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuild.h"
 #include "services/ads/IAdsManager.h"
 #include "tests/detailing/paintwork/PaintworkStageFixture.h"
+#include "tests/support/ScriptedAds.h"
 #include "tests/ui/hub/HubTouch.h"
 #include "ui/gameplay/DonePanel.h"
 #include "ui/gameplay/RefillPaintPopupPanel.h"
@@ -28,25 +29,7 @@ using Detailing::DetailingStates::RemoveScratchesState;
 using EStage = RemoveScratchesState::EStage;
 using Services::EShowAdResponse;
 
-// Rewarded requests answered as scripted; the test ends each ad.
-class ScriptedAds final : public Services::IAdsManager {
-public:
-    EShowAdResponse response = EShowAdResponse::Showing;
-    std::shared_ptr<Services::ShowAdContext> last;
-    int requests = 0;
-
-    std::shared_ptr<Services::ShowAdContext> ShowInterstitial() override { return Make(); }
-    std::shared_ptr<Services::ShowAdContext> ForceShowInterstitial() override { return Make(); }
-    std::shared_ptr<Services::ShowAdContext> ShowRewarded() override
-    {
-        ++requests;
-        return last = Make();
-    }
-    void End(bool success) { last->Finish(success ? EShowAdResponse::Completed : EShowAdResponse::FailedToShow, success); }
-
-private:
-    std::shared_ptr<Services::ShowAdContext> Make() { return std::make_shared<Services::ShowAdContext>(Services::EAdType::RewardedVideo, response); }
-};
+using Engine::Testing::ScriptedAds;
 
 class CountingWallet final : public Career::IWalletService {
 public:
